@@ -1,0 +1,15 @@
+# Each layer is one library made of every source file in its folder, so adding a
+# module never means editing a list.
+function(morvane_layer name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    set(scope INTERFACE)
+  endif()
+  target_link_libraries(${name} ${scope} ${ARGN})
+endfunction()
