@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   std::string dataDir = DefaultDataDir().string();
   app.set_version_flag("--version", std::string("morvane ") + MORVANE_VERSION);
   app.add_flag("--headless", headless, "Run without a window, with a fixed time step");
-  app.add_option("--frames", frames, "Frames to run in headless mode")->check(CLI::PositiveNumber);
+  app.add_option("--frames", frames, "Frames to run in headless mode")->check(CLI::Range(int64_t{1}, int64_t{1} << 40));
   app.add_option("--seed", seed, "Seed of the random source");
   app.add_option("--data-dir", dataDir, "Folder for the save file and settings");
   try {
