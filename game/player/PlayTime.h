@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// Seconds played across runs: what earlier runs stored plus this run's count.
+class PlayTime {
+ public:
+  static std::int64_t lastPlayedTime;  // seconds played before this run
+  static float offsetTime;             // real time since start when this run's count began
+
+  // With `realTime` the real time since the app started.
+  static std::int64_t PlayedTimeAt(float realTime);
+  static void RestartAt(float realTime);
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/player/UserData.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace game {
+
+std::unique_ptr<UserData> UserData::data;
+
+int UserData::GetIdxById(int itemId) const {
+  auto it = dicHasItem.find(itemId);
+  return it == dicHasItem.end() ? -1 : it->second.index;
+}
+
+const Item& UserData::GetItem(int itemId) const {
+  auto it = dicHasItem.find(itemId);
+  if (it == dicHasItem.end()) {
+    throw std::out_of_range("item " + std::to_string(itemId) + " is not owned");
+  }
+  return it->second;
+}
+
+Item& UserData::GetItem(int itemId) {
+  return const_cast<Item&>(std::as_const(*this).GetItem(itemId));
+}
+
+bool UserData::IsEquipItemA(int itemId) const { return WhoEquipItem(itemId) != -1; }
+
+int UserData::WhoEquipItem(int itemId) const {
+  if (itemId == -1) return -1;
+  for (const auto& [hero, ch] : dicEquipCharacters) {
+    if (ch.equipWeaponId == itemId || ch.equipAcc1 == itemId) return hero;
+  }
+  return -1;
+}
+
+int UserData::GetUpgrade(int itemId) {
+  if (!data) return 0;
+  auto it = data->dicHasItem.find(itemId);
+  return it == data->dicHasItem.end() ? 0 : it->second.upgrade;
+}
+
+int UserData::GetBagSize() const { return bagSize + bagExtendsSize; }
+
+bool UserData::IsBagFull() const { return static_cast<int>(dicHasItem.size()) >= GetBagSize(); }
+
+int UserData::GetEmptySizeOfBag() const {
+  return std::max(0, GetBagSize() - static_cast<int>(dicHasItem.size()));
+}
+
+bool UserData::IsClearStage(int code) const {
+  return std::find(clearStages.begin(), clearStages.end(), code) != clearStages.end();
+}
+
+void UserData::AddClearStage(int code, const NextStageFn& nextStage) {
+  if (!IsClearStage(code)) clearStages.push_back(code);
+  // The table's last stage is its own next stage, so the last one stays open.
+  if (code == lastStage) lastStage = nextStage(code);
+}
+
+int UserData::NextId() { return ++lastItemId; }
+
+bool UserData::RevItem(int itemId) {
+  return data && data->dicHasItem.erase(itemId) > 0;
+}
+
+bool UserData::IsOpenHero(int hero) {
+  return data && data->dicEquipCharacters.contains(hero);
+}
+
+}  // namespace game
