@@ -1,9 +1,8 @@
 #include "game/player/UserData.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
-#include <stdexcept>
-#include <string>
-#include <utility>
 
 namespace game {
 
@@ -14,16 +13,23 @@ int UserData::GetIdxById(int itemId) const {
   return it == dicHasItem.end() ? -1 : it->second.index;
 }
 
+// Callers pass owned ids only; a stray one is logged and answered with an empty
+// item, so the game carries on.
 const Item& UserData::GetItem(int itemId) const {
   auto it = dicHasItem.find(itemId);
-  if (it == dicHasItem.end()) {
-    throw std::out_of_range("item " + std::to_string(itemId) + " is not owned");
-  }
-  return it->second;
+  if (it != dicHasItem.end()) return it->second;
+  eng::LogError("player owns no item with id {}", itemId);
+  static const Item empty;
+  return empty;
 }
 
 Item& UserData::GetItem(int itemId) {
-  return const_cast<Item&>(std::as_const(*this).GetItem(itemId));
+  auto it = dicHasItem.find(itemId);
+  if (it != dicHasItem.end()) return it->second;
+  eng::LogError("player owns no item with id {}", itemId);
+  static Item scratch;
+  scratch = Item();
+  return scratch;
 }
 
 bool UserData::IsEquipItemA(int itemId) const { return WhoEquipItem(itemId) != -1; }

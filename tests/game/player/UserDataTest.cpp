@@ -79,6 +79,7 @@ TEST(UserData, ItemQueries) {
   EXPECT_EQ(r.GetIdxById(3), 1002001);
   EXPECT_EQ(r.GetIdxById(4), -1);
   EXPECT_EQ(r.GetItem(9).index, 1004001);
+  EXPECT_EQ(r.GetItem(4), Item()) << "a stray id is answered with an empty item";
   EXPECT_EQ(r.WhoEquipItem(9), 2) << "first hero in party order";
   EXPECT_EQ(r.WhoEquipItem(3), 4);
   EXPECT_EQ(r.WhoEquipItem(77), -1);
