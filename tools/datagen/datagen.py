@@ -4,7 +4,7 @@
     datagen.py                 write the tables into assets/ItemInfo/
     datagen.py --out DIR       write them into DIR
     datagen.py --check DIR     write them into a temporary folder and compare with DIR
-    datagen.py --report        print the balance of each world's first, middle and last stage
+    datagen.py --report        print the balance of world 1 and of every world's start, middle and end
 
 Every table is a JSON array of flat records whose values are all strings, one record
 a line, columns in the game's order. translation.json is not written here.
@@ -502,15 +502,20 @@ def check(folder):
 
 
 def report():
-    print("stage   lvl  swaps(ref) swaps(bare) turns time  monsters  total hp  hit  gold  exp")
+    """World 1 every 5 stages, later worlds at their start, middle and end."""
+    print("stage   party  swaps: ref  bare  turns  time  mobs  total hp  party hp lost  gold  exp")
     for s in stages():
-        if s.pos in (1, 2, 15, 38, 60, 74, 75):
+        if (s.world == 0 and (s.pos == 1 or s.pos % 5 == 0)) or s.pos in (1, 38, 74, 75):
             mobs = s.monsters()
+            total = sum(int(m["ihp"]) for m in mobs)
             bare = s.total_hp / (P.POINTS_PER_SWAP * s.bare_atk)
-            hit = int(mobs[-1]["iatt"]) - s.ref_def
-            print(f"{s.code} {s.level:4d} {s.swaps:9.1f} {bare:11.1f} {s.turns:6d} {s.time:4d}"
-                  f" {len(mobs):8d} {sum(int(m['ihp']) for m in mobs):10d} {hit:5.0f}"
-                  f" {s.gold:5d} {s.exp:4d}")
+            # Each monster fights for its share of the stage's swaps and strikes the
+            # fighting hero once a period.
+            lost = sum(int(m["ihp"]) / total * s.swaps * P.SECONDS_PER_SWAP / int(m["iatttime"])
+                       * max(1, int(m["iatt"]) - s.ref_def) for m in mobs)
+            print(f"{s.code}  L{s.level:<4d} {s.swaps:10.1f} {bare:5.1f} {s.turns:6d} {s.time:5d}"
+                  f" {len(mobs):5d} {total:9d} {lost / (6 * s.ref_hp):10.0%}"
+                  f" {s.gold:8d} {s.exp:4d}")
 
 
 def main(argv):

@@ -91,7 +91,9 @@ MIX_FAIL = {1: 35, 2: 50, 3: 65, 4: 80}
 # Upgrade by class sum k: the plain result (chance UPGRADE_PLAIN) adds
 # UPGRADE_GAIN percent ability, the big one twice that.
 UPGRADE_PLAIN_AT_2 = 85     # percent at sum 2, falling 2.5 per step of the sum
-UPGRADE_GAIN_AT_2 = 5       # percent at sum 2, rising 1 per step of the sum
+UPGRADE_GAIN_AT_2 = 8       # percent at sum 2, rising 1 per step of the sum: a
+                            # class 1 weapon upgraded to its limit gains about a
+                            # quarter; the way up is a class 2 draw or mix
 
 # --- weapon draws ------------------------------------------------------------
 
@@ -108,7 +110,9 @@ START_DIAMONDS = 30       # one diamond draw
 START_GOLD = 3000         # three gold draws, or a few first upgrades
 START_HEARTS = 30
 START_SANDGLASSES = 3
-START_BAG = 30            # multiple of 5; six places hold the starting weapons
+START_BAG = 40            # multiple of 5; six places hold the starting weapons and
+                          # every first clear adds an accessory, so selling starts
+                          # around the middle of world 1
 
 # --- stages ------------------------------------------------------------------
 
@@ -117,10 +121,12 @@ STAGES_PER_WORLD = 75
 CHAPTER = 15              # the last stage of every 15 is a boss stage
 FIRST_STAGE_CODE = 111001
 
-# Chips cleared per swap, counting cascades, 4-matches and the odd bomb or skill:
-# 3 for the match, ~1.5 from cascades on a six-colour board, ~1 from bombs and
-# hero skills. Kept a little low, so a board that cascades more just plays faster.
-POINTS_PER_SWAP = 6.0
+# Points a swap earns, counting cascades, 4-matches and 2x2 squares. swapsim.py
+# (random valid swaps on a 9x9 board, no power-ups) measures about 7 with six
+# colours (6 from lines alone), 14 with five and 45 with four: the tables are
+# tuned for six-colour boards, and a board with fewer colours plays much faster.
+# Bombs and hero skills add a little on top, so a skilled player is quicker.
+POINTS_PER_SWAP = 7.0
 # Seconds a swap takes with its fall and cascades, plus the player's look.
 SECONDS_PER_SWAP = 4.0
 
@@ -132,8 +138,10 @@ SWAPS_LATER = (14.0, 24.0)
 BOSS_SWAPS = 1.15          # boss stages are a little longer
 # Turn limit = swaps + margin; the margin shrinks across a world.
 TURN_MARGIN = (10.0, 5.0)
-# Time limit = turns * seconds per swap + slack, rounded to 5 s.
-TIME_SLACK = 20
+# Time limit = turns * seconds per swap + slack, rounded to 5 s. The clock keeps
+# running while the heroes spend what the last swaps banked and the monsters walk
+# on and die (about a second each), hence the slack.
+TIME_SLACK = 25
 
 # Level the party is expected to have on reaching stage n (first clears only):
 # 1 + (END_LEVEL - 1) * (n / stages)^LEVEL_PACE. Stage experience is derived
