@@ -1,0 +1,80 @@
+#include "game/data/ItemDic.h"
+#include "tests/game/DataFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+struct BrokenCase {
+  const char* kase;
+  const char* table;
+  int row;
+  const char* column;
+  const char* problem;  // a fragment of the message
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.kase; }
+
+class BrokenTable : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenTable, StopsLoadingWithOneClearMessage) {
+  const auto& c = GetParam();
+  ItemTables tables;
+  auto error = LoadItemTables(test::BrokenTables(c.kase), tables);
+  ASSERT_TRUE(error) << c.kase;
+  EXPECT_EQ(error->table, c.table);
+  EXPECT_EQ(error->row, c.row);
+  EXPECT_EQ(error->column, c.column);
+  EXPECT_NE(error->Message().find(c.problem), std::string::npos) << error->Message();
+  EXPECT_NE(error->Message().find(c.table), std::string::npos) << error->Message();
+  // Nothing half-loaded is left behind.
+  EXPECT_TRUE(tables.dicHeroDefault.Empty());
+  EXPECT_TRUE(tables.dicWeaponA.Empty());
+  EXPECT_TRUE(tables.dicLng.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTable,
+    ::testing::Values(
+        BrokenCase{"missing-column", "ItemInfo/arms", 2, "iatt", "the column is missing"},
+        BrokenCase{"bad-number", "ItemInfo/normalmob", 2, "ihp", "\"12x\" is not a whole number"},
+        BrokenCase{"decimal-comma", "ItemInfo/arms", 3, "pcritical", "\"0,05\" is not a decimal number"},
+        BrokenCase{"bad-rate", "ItemInfo/strengthen", 4, "pprobability1", "is not a rate"},
+        BrokenCase{"repeated-key", "ItemInfo/accessary", 3, "idataindex", "the key 1004002 is repeated"},
+        BrokenCase{"repeated-level", "ItemInfo/violetability", 3, "ilevel", "the key 2 is repeated"},
+        BrokenCase{"stage-code", "ItemInfo/morvanestagesetup", 3, "istageindex", "expected 111003"},
+        BrokenCase{"missing-monster", "ItemInfo/morvanestagesetup", 2, "imobinfo2",
+                   "the monster 8 is not in \"ItemInfo/normalmob\""},
+        BrokenCase{"missing-weapon", "ItemInfo/herodefault", 4, "iarms",
+                   "the weapon 1002999 is not in \"ItemInfo/arms\""},
+        BrokenCase{"missing-language", "ItemInfo/translation", 5, "PT-BR", "the column is missing"},
+        BrokenCase{"malformed-json", "ItemInfo/translation", 0, "", "not valid JSON"},
+        BrokenCase{"empty-stages", "ItemInfo/morvanestagesetup", 0, "", "the table has no rows"},
+        BrokenCase{"null-cell", "ItemInfo/herodefault", 1, "ilevel", "not text"},
+        BrokenCase{"missing-table", "ItemInfo/elability", 0, "", "the resource is missing"},
+        BrokenCase{"not-array", "ItemInfo/goodsdefault", 0, "", "not a JSON array"}),
+    [](const auto& info) {
+      std::string name = info.param.kase;
+      for (auto& ch : name)
+        if (ch == '-') ch = '_';
+      return name;
+    });
+
+TEST(BrokenTableInit, LeavesTheGameTablesEmptyAndNotComplete) {
+  ItemDic::Reset();
+  auto error = ItemDic::Init(test::BrokenTables("missing-monster"));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->Message(),
+            "data table \"ItemInfo/morvanestagesetup\", row 2, column \"imobinfo2\": the monster 8 is not in "
+            "\"ItemInfo/normalmob\"");
+  EXPECT_FALSE(ItemDic::initComplete());
+  EXPECT_TRUE(ItemDic::dicStage().Empty());
+  // Once the data is mended a later start loads it.
+  EXPECT_FALSE(ItemDic::Init(test::GoodTables()));
+  EXPECT_TRUE(ItemDic::initComplete());
+  ItemDic::Reset();
+}
+
+}  // namespace
+}  // namespace game
