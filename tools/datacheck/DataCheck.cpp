@@ -1,0 +1,190 @@
+#include "tools/datacheck/DataCheck.h"
+
+#include "game/data/Const.h"
+#include "game/data/ItemDic.h"
+#include "game/data/Languages.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace datacheck {
+
+using game::DataError;
+using game::ItemTables;
+
+namespace {
+
+std::string Path(const std::string& name) { return std::string(game::kResourcesPath) + name; }
+
+class Findings {
+ public:
+  void Add(const std::string& table, int row, const std::string& column, std::string problem) {
+    list.push_back(DataError{table, row, column, std::move(problem)});
+  }
+  std::vector<DataError> list;
+};
+
+// Weapons may be worn by the heroes their type names.
+bool CanEquip(int itype, int hero) {
+  switch (itype) {
+    case game::Const::EQUIP_TYPE_VIOLET_SANSA: return hero == 1 || hero == 5;
+    case game::Const::EQUIP_TYPE_EMMA_IEYAN: return hero == 3 || hero == 4;
+    case game::Const::EQUIP_TYPE_CHLOE_ELY: return hero == 2 || hero == 6;
+    case game::Const::EQUIP_TYPE_ALL: return true;
+    default: return false;
+  }
+}
+
+template <typename Row>
+void CheckEquipment(const game::RowDic<Row>& dict, const std::string& name, char kind, bool hasType, Findings& f) {
+  const std::string table = Path(name);
+  int number = 0;
+  for (const auto& [code, row] : dict) {
+    ++number;
+    if (code < 1000 || game::ItemDic::GetItemType(code) != kind)
+      f.Add(table, number, "idataindex",
+            "the code " + std::to_string(code) + " needs at least four digits with '" + kind + "' as the fourth");
+    if (row->iclass < 1 || row->iclass > game::Const::MAX_ITEM_CLASS)
+      f.Add(table, number, "iclass", "the class " + std::to_string(row->iclass) + " is outside 1 to 5");
+    if (hasType && (row->itype < 1 || row->itype > 4))
+      f.Add(table, number, "itype", "the equip type " + std::to_string(row->itype) + " is outside 1 to 4");
+    if (row->isell < 0) f.Add(table, number, "isell", "a negative sale value");
+  }
+}
+
+// Draws, mixes and stage rewards pick a row of a given class: each class needs one.
+template <typename Row>
+void CheckEveryClass(const game::RowDic<Row>& dict, const std::string& name, Findings& f) {
+  for (int c = 1; c <= game::Const::MAX_ITEM_CLASS; ++c) {
+    bool found = std::any_of(dict.begin(), dict.end(), [c](const auto& e) { return e.second->iclass == c; });
+    if (!found) f.Add(Path(name), 0, "iclass", "no row of class " + std::to_string(c));
+  }
+}
+
+void CheckHeroes(const ItemTables& t, Findings& f) {
+  // The cap is the last level of hero 1's table, whose curve serves every hero.
+  const auto* first = t.dicHeros.Find(1);
+  int cap = first && !first->Empty() ? first->At(first->Count() - 1).first : 0;
+  for (int hero = 1; hero <= 6; ++hero) {
+    const std::string table = Path(game::kHeroLevelTables[hero - 1]);
+    const auto* levels = t.dicHeros.Find(hero);
+    if (!levels) continue;
+    for (size_t i = 0; i < levels->Count(); ++i) {
+      const auto& [level, row] = levels->At(i);
+      int row1 = static_cast<int>(i) + 1;
+      if (level != row1) f.Add(table, row1, "ilevel", "the level " + std::to_string(level) + " should be " + std::to_string(row1));
+      if (hero == 1 && level < cap && row->iexp <= 0)
+        f.Add(table, row1, "iexp", "a level below the cap needs experience to finish it");
+    }
+    if (static_cast<int>(levels->Count()) != cap)
+      f.Add(table, 0, "ilevel",
+            "the table has " + std::to_string(levels->Count()) + " levels; the cap (the last level of " +
+                Path(game::kHeroLevelTables[0]) + ") is " + std::to_string(cap));
+  }
+  const std::string defaults = Path("herodefault");
+  for (int hero = 1; hero <= 6; ++hero)
+    if (!t.dicHeroDefault.Contains(hero)) f.Add(defaults, 0, "icharacterindex", "hero " + std::to_string(hero) + " has no row");
+  int number = 0;
+  for (const auto& [hero, row] : t.dicHeroDefault) {
+    ++number;
+    if (hero < 1 || hero > 6) f.Add(defaults, number, "icharacterindex", "heroes are numbered 1 to 6");
+    if (row->ilevel < 1 || row->ilevel > cap)
+      f.Add(defaults, number, "ilevel", "the starting level " + std::to_string(row->ilevel) + " is outside 1 to the cap");
+    if (const auto* weapon = t.dicWeaponA.Find(row->iarms); weapon && !CanEquip(weapon->itype, hero))
+      f.Add(defaults, number, "iarms", "hero " + std::to_string(hero) + " cannot hold the weapon " + std::to_string(row->iarms));
+  }
+}
+
+void CheckStages(const ItemTables& t, Findings& f) {
+  const std::string table = Path("morvanestagesetup");
+  for (const auto& [code, stage] : t.dicStage) {
+    auto monsters = stage->Monsters();
+    if (std::all_of(monsters.begin(), monsters.end(), [](int m) { return m == -1; }))
+      f.Add(table, stage->level, "imobinfo1", "the stage has no monster");
+    if (stage->irewardItem < 1 || stage->irewardItem > game::Const::MAX_ITEM_CLASS)
+      f.Add(table, stage->level, "irewarditem", "the reward class " + std::to_string(stage->irewardItem) + " is outside 1 to 5");
+    if (stage->irewardtype < game::Const::STAGE_REWARD_TYPE_DIA || stage->irewardtype > game::Const::STAGE_REWARD_TYPE_TIME)
+      f.Add(table, stage->level, "irewardtype", "the reward kind " + std::to_string(stage->irewardtype) + " is outside 1 to 4");
+  }
+}
+
+void CheckShopRows(const ItemTables& t, Findings& f) {
+  for (int code : {game::Const::INDEX_GAMBLE_CASH, game::Const::INDEX_GAMBLE_GOLD})
+    if (!t.dicGacha.Contains(code)) f.Add(Path("smithgacha"), 0, "idataindex", "the draw " + std::to_string(code) + " is missing");
+  // One item's class keys the mix chance (1 to 4), the sum of two classes the cost (2 to 10).
+  for (int key = 1; key <= 2 * game::Const::MAX_ITEM_CLASS; ++key)
+    if (!t.dicItemMix.Contains(key)) f.Add(Path("strengthen"), 0, "imixclass", "no row for " + std::to_string(key));
+}
+
+// "{0}", "{1}"... of a text, escaped braces left out.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  std::multiset<std::string> out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+      ++i;
+      continue;
+    }
+    auto close = text.find('}', i);
+    if (close == std::string::npos) break;
+    out.insert(text.substr(i, close - i + 1));
+    i = close;
+  }
+  return out;
+}
+
+std::string Joined(const std::multiset<std::string>& set) {
+  std::string out;
+  for (const auto& s : set) out += (out.empty() ? "" : " ") + s;
+  return out.empty() ? "none" : out;
+}
+
+void CheckTranslation(const ItemTables& t, Findings& f) {
+  const std::string table = Path("translation");
+  const auto* reference = t.dicLng.Find("EN");
+  if (!reference) return;
+  // The highest named text id is 120.
+  if (reference->size() < 121) f.Add(table, 0, "", "the table has " + std::to_string(reference->size()) + " rows; 121 are needed");
+  for (const auto& [code, texts] : t.dicLng) {
+    for (size_t r = 0; r < texts.size(); ++r) {
+      int number = static_cast<int>(r) + 1;
+      if (texts[r].empty()) {
+        f.Add(table, number, code, "the text of id " + std::to_string(r) + " is empty");
+        continue;
+      }
+      auto own = Placeholders(texts[r]), expected = Placeholders((*reference)[r]);
+      if (own != expected)
+        f.Add(table, number, code,
+              "the text of id " + std::to_string(r) + " has placeholders " + Joined(own) + ", the English one " +
+                  Joined(expected));
+    }
+  }
+  // Weapons show their Korean texts only while the current language's label reads exactly "KO".
+  if (const auto* korean = t.dicLng.Find("KO"); korean && !korean->empty() && korean->front() != "KO")
+    f.Add(table, 1, "KO", "the label of id 0 must read \"KO\"");
+}
+
+}  // namespace
+
+std::vector<DataError> CheckItemTables(const ItemTables& t) {
+  Findings f;
+  CheckEquipment(t.dicWeaponA, "arms", game::Const::ITEM_TYPE_WEAPON, true, f);
+  CheckEquipment(t.dicArmorB, "armor", game::Const::ITEM_TYPE_ARMOR, true, f);
+  CheckEquipment(t.dicItemAcc, "accessary", game::Const::ITEM_TYPE_ACC, false, f);
+  CheckEveryClass(t.dicWeaponA, "arms", f);
+  CheckEveryClass(t.dicItemAcc, "accessary", f);
+  CheckHeroes(t, f);
+  CheckStages(t, f);
+  CheckShopRows(t, f);
+  CheckTranslation(t, f);
+  return f.list;
+}
+
+std::vector<DataError> CheckSource(const game::TextSource& source) {
+  ItemTables tables;
+  if (auto error = game::LoadItemTables(source, tables)) return {*error};
+  return CheckItemTables(tables);
+}
+
+}  // namespace datacheck

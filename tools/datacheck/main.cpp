@@ -1,0 +1,22 @@
+// Checks the data tables: every table loads, references resolve, level tables reach the cap,
+// translations are filled and keep their placeholders, codes follow the rules.
+#include "tools/datacheck/DataCheck.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  CLI::App app{"Checks the game's data tables"};
+  std::string assets = MORVANE_ASSETS_DIR;
+  app.add_option("assets", assets, "Folder that holds ItemInfo/")->check(CLI::ExistingDirectory);
+  CLI11_PARSE(app, argc, argv);
+  auto findings = datacheck::CheckSource(game::DirectoryTextSource(assets));
+  for (const auto& f : findings) std::fprintf(stderr, "datacheck: %s\n", f.Message().c_str());
+  if (!findings.empty()) {
+    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", findings.size(), assets.c_str());
+    return 1;
+  }
+  std::printf("datacheck: every table in %s loads and checks out\n", assets.c_str());
+  return 0;
+}
