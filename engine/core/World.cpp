@@ -1,0 +1,431 @@
+#include "engine/core/World.h"
+
+#include "engine/log/Log.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+World* gCurrent = nullptr;
+std::vector<World*> gLive;
+}  // namespace
+
+World::World(WorldOptions options)
+    : routines_(time_), random_(options.seed), resources_(*this, options.assetsRoot), scenes_(*this) {
+  gLive.push_back(this);
+  gCurrent = this;
+}
+
+World::~World() {
+  tearingDown_ = true;
+  // Roots first, newest last; each takes its children along.
+  std::vector<Ref<GameObject>> roots;
+  for (auto& o : objects_)
+    if (!o->transform_->parent_) roots.emplace_back(o.get());
+  for (auto& r : roots)
+    if (GameObject* o = r.get()) DestroyNow(o);
+  routines_.StopAll();
+  gLive.erase(std::remove(gLive.begin(), gLive.end(), this), gLive.end());
+  if (gCurrent == this) gCurrent = gLive.empty() ? nullptr : gLive.back();
+}
+
+World* World::Current() { return gCurrent; }
+void World::MakeCurrent() { gCurrent = this; }
+
+void World::LogHookError(Component* c, const char* what, const char* message) {
+  std::string where = c ? c->TypeName() + " on '" + (c->object_ ? c->object_->name() : std::string("?")) + "'"
+                        : std::string("world");
+  LogError("exception in {} of {}: {}", what, where, message);
+}
+
+// --- objects ---
+
+GameObject* World::NewObject(std::string name, Transform* parent, bool active) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject* o = objects_.back().get();
+  o->self_ = std::prev(objects_.end());
+  o->activeSelf_ = active;
+  if (parent && !parent->gameObject().destroyed_) {
+    o->scene_ = &parent->gameObject().scene();
+    o->transform_->parent_ = parent;
+    parent->children_.push_back(o->transform_.get());
+  } else {
+    o->scene_ = scenes_.sceneForNewObjects();
+  }
+  return o;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent, true); }
+
+void World::Register(Component* c) {
+  c->registryIndex_ = registry_.size();
+  registry_.push_back(c);
+}
+
+void World::Unregister(Component* c) {
+  if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
+    registry_[c->registryIndex_] = nullptr;
+    ++registryHoles_;
+  }
+}
+
+void World::CompactRegistry() {
+  if (registryHoles_ == 0 || registryHoles_ * 4 < registry_.size()) return;
+  size_t j = 0;
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    if (!registry_[i]) continue;
+    registry_[j] = registry_[i];
+    registry_[j]->registryIndex_ = j;
+    ++j;
+  }
+  registry_.resize(j);
+  registryHoles_ = 0;
+}
+
+void World::AwakeAndEnable(Component* c) {
+  if (c->destroyed_) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Guarded(c, "Awake", [&] { c->Awake(); });
+  }
+  // Awake may have hidden the object or disabled the component.
+  if (c->destroyed_ || !c->enabled_ || c->enabledCalled_ || !c->object_->activeInHierarchy()) return;
+  c->enabledCalled_ = true;
+  Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+}
+
+void World::Activate(GameObject& o) {
+  if (o.destroyed_ || !o.activeInHierarchy()) return;
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    AwakeAndEnable(o.components_[i].get());
+    if (!o.activeInHierarchy()) return;  // a hook hid it again
+  }
+  std::vector<Ref<GameObject>> children;
+  for (Transform* t : o.transform_->children_)
+    if (t->gameObject().activeSelf_) children.emplace_back(&t->gameObject());
+  for (auto& c : children)
+    if (GameObject* g = c.get()) Activate(*g);
+}
+
+void World::Deactivate(GameObject& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    c->StopAllRoutines();
+  }
+  std::vector<Ref<GameObject>> children;
+  for (Transform* t : o.transform_->children_)
+    if (t->gameObject().activeSelf_) children.emplace_back(&t->gameObject());
+  for (auto& c : children)
+    if (GameObject* g = c.get()) Deactivate(*g);
+}
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroyed_ || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  pendingObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyed_ || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  pendingComponents_.emplace_back(component);
+}
+
+void World::DestroyImmediate(GameObject* object) {
+  if (object) DestroyNow(object);
+}
+
+void World::DestroyImmediate(Component* component) {
+  if (component) DestroyNow(component);
+}
+
+void World::DestroyNow(Component* c) {
+  if (c->destroyed_) return;
+  c->destroyed_ = true;
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+  }
+  c->StopAllRoutines();
+  if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+  Unregister(c);
+  GameObject& o = *c->object_;
+  auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == c; });
+  if (it != o.components_.end()) {
+    std::unique_ptr<Component> dying = std::move(*it);
+    o.components_.erase(it);
+  }
+}
+
+namespace {
+void CollectPreOrder(GameObject& o, std::vector<GameObject*>& out) {
+  out.push_back(&o);
+  for (Transform* t : o.transform().children()) CollectPreOrder(t->gameObject(), out);
+}
+}  // namespace
+
+void World::DestroyNow(GameObject* root) {
+  if (root->destroyed_) return;
+  std::vector<GameObject*> all;
+  CollectPreOrder(*root, all);
+  for (GameObject* o : all) o->destroyed_ = true;
+  // Disable first (the hide handler runs before destroy), then destroy, parents first.
+  for (GameObject* o : all)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+      }
+    }
+  for (GameObject* o : all)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      c->StopAllRoutines();
+      c->destroyed_ = true;
+      if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+      c->StopAllRoutines();  // OnDestroy may not start new ones, but be sure
+    }
+  if (Transform* p = root->transform_->parent_) {
+    auto& sib = p->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), root->transform_.get()), sib.end());
+    root->transform_->parent_ = nullptr;
+  }
+  // Children were collected after their parents; free them in reverse.
+  for (size_t i = all.size(); i-- > 0;) {
+    GameObject* o = all[i];
+    for (auto& c : o->components_) Unregister(c.get());
+    o->transform_->children_.clear();
+    // Components die before their object so their destructors still see it.
+    o->components_.clear();
+    objects_.erase(o->self_);
+  }
+}
+
+void World::ProcessDestroys() {
+  // Destroys asked for during this step wait for the next frame's end.
+  auto comps = std::move(pendingComponents_);
+  pendingComponents_.clear();
+  for (auto& r : comps)
+    if (Component* c = r.get()) DestroyNow(c);
+  auto objs = std::move(pendingObjects_);
+  pendingObjects_.clear();
+  for (auto& r : objs)
+    if (GameObject* o = r.get()) DestroyNow(o);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->transform_->parent_) {
+    LogWarn("DontDestroyOnLoad only works for root objects ('{}')", object->name());
+    return;
+  }
+  object->SetSceneRecursive(scenes_.persistentScene());
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+  const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+  std::string_view first = nameOrPath;
+  std::string_view rest;
+  if (isPath) {
+    size_t start = nameOrPath.front() == '/' ? 1 : 0;
+    size_t slash = nameOrPath.find('/', start);
+    first = nameOrPath.substr(start, slash - start);
+    rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+  }
+  for (const auto& up : objects_) {
+    GameObject* o = up.get();
+    if (o->destroyed_ || !o->scene_ || !o->scene_->isLoaded) continue;
+    if (isPath) {
+      if (o->transform_->parent_ || o->name_ != first) continue;
+      Transform* t = o->transform_->Find(rest);
+      if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+    } else if (o->name_ == first && o->activeInHierarchy()) {
+      return o;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* World::CloneTree(const GameObject& src, Transform* parent, std::vector<std::pair<Object*, Object*>>& map,
+                             std::vector<Component*>& made) {
+  GameObject* o = NewObject(src.name_, parent, src.activeSelf_);
+  o->tag_ = src.tag_;
+  o->layer_ = src.layer_;
+  o->transform_->localPosition_ = src.transform_->localPosition_;
+  o->transform_->localRotation_ = src.transform_->localRotation_;
+  o->transform_->localScale_ = src.transform_->localScale_;
+  map.emplace_back(const_cast<GameObject*>(&src), o);
+  map.emplace_back(const_cast<Transform*>(src.transform_.get()), o->transform_.get());
+  for (const auto& c : src.components_) {
+    if (c->destroyed_) continue;
+    std::unique_ptr<Component> copy = c->Clone();
+    if (!copy) {
+      LogWarn("clone of '{}' leaves out {} (it has no Clone)", src.name_, c->TypeName());
+      continue;
+    }
+    Component* raw = copy.get();
+    raw->object_ = o;
+    o->components_.push_back(std::move(copy));
+    Register(raw);
+    made.push_back(raw);
+    map.emplace_back(c.get(), raw);
+  }
+  for (Transform* t : src.transform_->children_) CloneTree(t->gameObject(), o->transform_.get(), map, made);
+  return o;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+  if (original.destroyed_) {
+    LogError("Instantiate of destroyed object '{}'", original.name_);
+    return nullptr;
+  }
+  std::vector<std::pair<Object*, Object*>> map;
+  std::vector<Component*> made;
+  // The copy stays hidden until every part is in place, then wakes like a new object.
+  GameObject* root = CloneTree(original, parent, map, made);
+  const bool wantActive = root->activeSelf_;
+  root->activeSelf_ = false;
+  root->name_ += "(Clone)";
+  auto lookup = [&map](Object* from) -> Object* {
+    for (auto& [a, b] : map)
+      if (a == from) return b;
+    return from;
+  };
+  for (Component* c : made) Guarded(c, "RemapClone", [&] { c->RemapClone(lookup); });
+  root->SetActive(wantActive);
+  return root;
+}
+
+GameObject* World::Instantiate(const TemplateRef& tmpl, Transform* parent) {
+  return resources_.Instantiate(tmpl, parent);
+}
+
+// --- messages ---
+
+int World::SendMessage(GameObject& object, const std::string& name, const std::any& arg, bool required) {
+  int count = 0;
+  Ref<GameObject> keep(&object);
+  for (size_t i = 0; keep && i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if (c->destroyed_) continue;
+    for (auto& m : c->messages_)
+      if (m.first == name) ++count;
+    c->Deliver(name, arg);
+  }
+  if (count == 0 && required) LogError("message '{}' has no receiver on '{}'", name, object.name_);
+  return count;
+}
+
+int World::BroadcastMessage(GameObject& object, const std::string& name, const std::any& arg, bool required) {
+  std::vector<Ref<GameObject>> targets;
+  object.Visit(false, [&](const GameObject& o) {
+    targets.emplace_back(const_cast<GameObject*>(&o));
+    return true;
+  });
+  int count = 0;
+  for (auto& t : targets)
+    if (GameObject* o = t.get()) count += SendMessage(*o, name, arg, false);
+  if (count == 0 && required) LogError("message '{}' has no receiver under '{}'", name, object.name_);
+  return count;
+}
+
+// --- routines, time, frame ---
+
+RoutineHandle World::StartRoutine(Routine r, std::string name) { return routines_.Start(std::move(r), nullptr, std::move(name)); }
+
+void World::SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+int World::AddHook(FramePhase phase, Hook hook) {
+  int id = nextHookId_++;
+  hooks_.push_back({id, phase, std::move(hook)});
+  return id;
+}
+
+void World::RemoveHook(int id) {
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const HookEntry& h) { return h.id == id; }),
+               hooks_.end());
+}
+
+void World::RunHooks(FramePhase phase) {
+  // Copy: a hook may add or remove hooks.
+  std::vector<HookEntry> now;
+  for (auto& h : hooks_)
+    if (h.phase == phase) now.push_back(h);
+  for (auto& h : now) Guarded(nullptr, "frame hook", [&] { h.hook(*this); });
+}
+
+void World::Frame(float unscaledDelta) {
+  if (unscaledDelta < 0) unscaledDelta = 0;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = unscaledDelta;
+  time_.deltaTime = unscaledDelta * time_.timeScale;
+  time_.unscaledTime += unscaledDelta;
+  time_.time += time_.deltaTime;
+
+  time_.phase = FramePhase::Input;
+  input_.BeginFrame();
+  RunHooks(FramePhase::Input);
+  scenes_.Tick();
+
+  time_.phase = FramePhase::Update;
+  const size_t n = registry_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = registry_[i];
+    if (c && !c->started_ && !c->destroyed_ && c->awoken_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      Guarded(c, "Start", [&] { c->Start(); });
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = registry_[i];
+    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
+  }
+
+  time_.phase = FramePhase::Routines;
+  routines_.RunFramePass();
+
+  time_.phase = FramePhase::LateUpdate;
+  const size_t m = std::min(n, registry_.size());
+  for (size_t i = 0; i < m; ++i) {
+    Component* c = registry_[i];
+    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled())
+      Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+  }
+
+  time_.phase = FramePhase::Animate;
+  RunHooks(FramePhase::Animate);
+  time_.phase = FramePhase::Render;
+  RunHooks(FramePhase::Render);
+
+  time_.phase = FramePhase::EndOfFrame;
+  routines_.RunEndOfFramePass();
+
+  time_.phase = FramePhase::Destroy;
+  ProcessDestroys();
+  resources_.EndFrame();
+  CompactRegistry();
+  time_.phase = FramePhase::Idle;
+}
+
+void World::NotifyApplicationPause(bool paused) {
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    Component* c = registry_[i];
+    if (c && !c->destroyed_ && c->awoken_ && c->gameObject().activeInHierarchy())
+      Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  }
+}
+
+void World::NotifyApplicationQuit() {
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    Component* c = registry_[i];
+    if (c && !c->destroyed_ && c->awoken_) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  }
+}
+
+}  // namespace eng

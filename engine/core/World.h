@@ -1,0 +1,174 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <any>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct WorldOptions {
+  std::filesystem::path assetsRoot = MORVANE_ASSETS_DIR;
+  uint64_t seed = 1;
+};
+
+// The running engine: objects, scenes, routines, time, random, input and resources.
+// A host owns one and drives it with Frame(). Code that has no object at hand (the game's
+// static singletons) reaches it through World::Current().
+//
+// Frame order: input -> update -> routines on frames, seconds and conditions -> late
+// update -> animate hooks (tweens, clips) -> render hooks -> routines on end of frame ->
+// deferred destroys.
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the game's statics use: the newest live one unless another was made current.
+  static World* Current();
+  void MakeCurrent();
+
+  // --- objects ---
+  // A new active object, a root of the scene being built or the active scene, or a child.
+  GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // A deep copy of a live object ("(Clone)" is added to the root's name). Components are
+  // copied through Component::Clone; handles inside the copy are remapped by RemapClone.
+  GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject* Instantiate(const TemplateRef& tmpl, Transform* parent = nullptr);
+  // At the end of the frame. Destroying an object destroys its children.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DestroyImmediate(GameObject* object);
+  void DestroyImmediate(Component* component);
+  // Keeps a root object (and its children) when a scene is loaded alone.
+  void DontDestroyOnLoad(GameObject* object);
+
+  // An active object in the loaded scenes by name, or by a path from a root ("Root/Child").
+  GameObject* Find(std::string_view nameOrPath) const;
+  // Every live component of type T, in creation order; hidden objects only when asked.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : registry_)
+      if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : registry_)
+      if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  size_t objectCount() const { return objects_.size(); }
+
+  // --- messages ---
+  // Calls every handler registered under the name on the object's components (in component
+  // order). With required set and no receiver, logs an error. Returns the handler count.
+  int SendMessage(GameObject& object, const std::string& name, const std::any& arg = {}, bool required = true);
+  // The same for the object and its active descendants.
+  int BroadcastMessage(GameObject& object, const std::string& name, const std::any& arg = {},
+                       bool required = true);
+
+  // --- routines ---
+  // A routine owned by no component (stopped only by its handle or with the world).
+  RoutineHandle StartRoutine(Routine r, std::string name = {});
+  RoutineScheduler& routines() { return routines_; }
+  std::string DescribeRoutines() const { return routines_.Describe(); }
+
+  // --- time and frame loop ---
+  const FrameTime& time() const { return time_; }
+  void SetTimeScale(float scale);
+  void Frame(float unscaledDelta);
+
+  using Hook = std::function<void(World&)>;
+  // Hooks run in registration order at their phase: Input (after input state is updated),
+  // Animate (tweens, then clip sampling) and Render. Returns an id for RemoveHook.
+  int AddHook(FramePhase phase, Hook hook);
+  void RemoveHook(int id);
+
+  // --- services ---
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Resources& resources() { return resources_; }
+  SceneManager& scenes() { return scenes_; }
+
+  // --- app notifications ---
+  void NotifyApplicationPause(bool paused);
+  void NotifyApplicationQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Runs f for a component hook; an exception is logged with where it came from.
+  template <class F>
+  void Guarded(Component* c, const char* what, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      LogHookError(c, what, e.what());
+    } catch (...) {
+      LogHookError(c, what, "unknown exception");
+    }
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+  friend class Transform;
+  friend struct Scene;
+
+  GameObject* NewObject(std::string name, Transform* parent, bool active);
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void Activate(GameObject& o);    // o became active in the hierarchy
+  void Deactivate(GameObject& o);  // o became hidden in the hierarchy
+  void AwakeAndEnable(Component* c);
+  void DestroyNow(GameObject* o);
+  void DestroyNow(Component* c);
+  void ProcessDestroys();
+  void CompactRegistry();
+  void RunHooks(FramePhase phase);
+  GameObject* CloneTree(const GameObject& src, Transform* parent, std::vector<std::pair<Object*, Object*>>& map,
+                        std::vector<Component*>& made);
+  void LogHookError(Component* c, const char* what, const char* message);
+
+  FrameTime time_;
+  RoutineScheduler routines_;
+  Random random_;
+  Input input_;
+  Resources resources_;
+  SceneManager scenes_;
+  std::list<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<Component*> registry_;                // creation order, nullptr where removed
+  size_t registryHoles_ = 0;
+  std::vector<Ref<GameObject>> pendingObjects_;
+  std::vector<Ref<Component>> pendingComponents_;
+  struct HookEntry {
+    int id;
+    FramePhase phase;
+    Hook hook;
+  };
+  std::vector<HookEntry> hooks_;
+  int nextHookId_ = 1;
+  bool quitRequested_ = false;
+  bool tearingDown_ = false;
+};
+
+}  // namespace eng
