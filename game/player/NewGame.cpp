@@ -1,6 +1,28 @@
 #include "game/player/NewGame.h"
 
+#include "engine/log/Log.h"
+#include "game/data/ItemDic.h"
+
 namespace game {
+
+NewGameDefaults NewGameDefaults::FromTables() {
+  NewGameDefaults d;
+  d.iheart = ItemDic::iheart();
+  d.igold = ItemDic::igold();
+  d.idiamond = ItemDic::idiamond();
+  d.isandglass = ItemDic::isandglass();
+  d.iequipmentinven = ItemDic::iequipmentinven();
+  for (int hero = 1; hero <= 6; ++hero) {
+    const ItemHeroDefault* row = ItemDic::dicHeroDefault().Find(hero);
+    if (!row) {
+      eng::LogError("data table \"herodefault\" has no row for hero {}; the hero starts closed",
+                    hero);
+      continue;
+    }
+    d.heroes.push_back({row->icharacterindex, row->ilevel, row->iarms});
+  }
+  return d;
+}
 
 void ApplyNewGame(UserData& record, const NewGameDefaults& defaults) {
   if (record.saveVersion > 0) return;

@@ -19,6 +19,9 @@ struct NewGameDefaults {
   int isandglass = 0;
   int iequipmentinven = 0;
   std::vector<Hero> heroes;  // heroes 1 to 6 in order
+
+  // From the loaded tables: the starting goods and each hero's default row.
+  static NewGameDefaults FromTables();
 };
 
 // Fills a record with the new-game defaults; a record of a version above 0 is

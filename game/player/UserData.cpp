@@ -1,6 +1,7 @@
 #include "game/player/UserData.h"
 
 #include "engine/log/Log.h"
+#include "game/data/ItemStage.h"
 
 #include <algorithm>
 
@@ -59,6 +60,8 @@ int UserData::GetEmptySizeOfBag() const {
 bool UserData::IsClearStage(int code) const {
   return std::find(clearStages.begin(), clearStages.end(), code) != clearStages.end();
 }
+
+void UserData::AddClearStage(int code) { AddClearStage(code, ItemStage::GetNextStage); }
 
 void UserData::AddClearStage(int code, const NextStageFn& nextStage) {
   if (!IsClearStage(code)) clearStages.push_back(code);

@@ -77,6 +77,8 @@ class UserData {
   bool IsBagFull() const;
   int GetEmptySizeOfBag() const;
   bool IsClearStage(int code) const;
+  // Marks the stage cleared and opens the next one when it was the open one.
+  void AddClearStage(int code);
   void AddClearStage(int code, const NextStageFn& nextStage);
   int NextId();
   static bool RevItem(int itemId);

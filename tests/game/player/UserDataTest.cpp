@@ -1,3 +1,4 @@
+#include "game/data/ItemDic.h"
 #include "game/player/NewGame.h"
 #include "game/player/UserData.h"
 
@@ -158,6 +159,64 @@ TEST(NewGame, LeavesAStartedGameAlone) {
   ApplyNewGame(r, SixHeroes());
   EXPECT_EQ(r.pGold, 77);
   EXPECT_TRUE(r.dicEquipCharacters.empty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Tables with two stages, the starting goods and default rows for heroes 1 to 6.
+class PlayerTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ItemTables t;
+    for (int level = 1; level <= 2; ++level) {
+      auto stage = std::make_shared<ItemStage>();
+      stage->level = level;
+      stage->istageindex = ItemStage::CodeOfLevel(level);
+      t.dicStage.Add(stage->istageindex, stage);
+      t.lastStageIndx = stage->istageindex;
+    }
+    for (int hero = 1; hero <= 6; ++hero) {
+      auto row = std::make_shared<ItemHeroDefault>();
+      row->icharacterindex = hero;
+      row->ilevel = hero == 1 ? 2 : 1;
+      row->iarms = 1002100 + hero;
+      t.dicHeroDefault.Add(hero, row);
+    }
+    t.iheart = 5;
+    t.igold = 1000;
+    t.idiamond = 30;
+    t.isandglass = 2;
+    t.iequipmentinven = 60;
+    ItemDic::Install(std::move(t));
+  }
+  void TearDown() override { ItemDic::Reset(); }
+};
+
+TEST_F(PlayerTables, NewGameFromTheTables) {
+  UserData r;
+  ApplyNewGame(r, NewGameDefaults::FromTables());
+  EXPECT_EQ(r.live(), 5);
+  EXPECT_EQ(r.gold(), 1000);
+  EXPECT_EQ(r.cash(), 30);
+  EXPECT_EQ(r.timeTicket, 2);
+  EXPECT_EQ(r.bagSize, 60);
+  ASSERT_EQ(r.dicEquipCharacters.size(), 6u);
+  EXPECT_EQ(r.dicEquipCharacters.at(1).level, 2);
+  EXPECT_EQ(r.dicHasItem.at(6).index, 1002106);
+  EXPECT_EQ(r.lastItemId, 7);
+}
+
+TEST_F(PlayerTables, ClearingOpensTheNextStageOfTheTable) {
+  UserData r;
+  r.AddClearStage(111001);
+  EXPECT_EQ(r.lastStage, 111002);
+  r.AddClearStage(111002);
+  EXPECT_EQ(r.lastStage, 111002) << "the last stage of the table stays open";
+  EXPECT_EQ(r.clearStages, (std::vector<int>{111001, 111002}));
 }
 
 }  // namespace
