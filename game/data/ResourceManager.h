@@ -1,8 +1,16 @@
 #pragma once
 
+#include "engine/core/Resources.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
 
 namespace game {
 
@@ -31,6 +39,23 @@ class ResourceManager {
   static std::string EnemyModelPath(std::string_view imageIndex);
   // "Audio/Monster/" + a monster sound name.
   static std::string EnemySoundPath(std::string_view sound);
+
+  // Loads through the running world's resources; none (logged) when missing.
+  // The model of a hero at a level (its level row's costume).
+  static eng::GameObject* GetHero(int heroIndex, int level, eng::Transform* parent = nullptr);
+  // The model of a monster row; the battle unit on it is the roster's business.
+  static eng::GameObject* GetEnemyModel(int monsterCode, eng::Transform* parent = nullptr);
+  static eng::TemplateRef GetWeaponRes(std::string_view modelCode);
+  static eng::GameObject* GetWeapon(std::string_view modelCode, eng::Transform* parent = nullptr);
+  // The animation holder template carrying a hero's clips.
+  static eng::TemplateRef GetAnimation(int heroIndex, std::string_view weaponCode);
+  // Sound paths that exist, for the sound player to load: a hero's numbered sounds with an
+  // ending (01, 02 ... up to the first gap), its attack sounds, a monster's attack sound.
+  static std::vector<std::string> GetHeroAudioClipA(int heroIndex, std::string_view afterFix);
+  static std::vector<std::string> GetHeroSndClipAtk(int heroIndex, std::string_view weaponCode);
+  static std::vector<std::string> GetEnemyAudioClipAtk(int monsterCode);
+  static std::vector<std::string> ExistingHeroAudio(std::string_view folder, std::string_view name,
+                                                    std::string_view afterFix);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/data/TableLoader.h"
 
+#include "engine/core/World.h"
 #include "game/data/JsonParser.h"
 #include "game/data/Languages.h"
 #include "game/data/TextNumber.h"
@@ -422,7 +423,18 @@ TextSource DirectoryTextSource(std::filesystem::path dir) {
   };
 }
 
-TextSource GameTextSource() { return DirectoryTextSource(MORVANE_ASSETS_DIR); }
+TextSource ResourcesTextSource(eng::Resources& resources) {
+  return [&resources](const std::string& path) -> std::optional<std::string> {
+    auto text = resources.LoadText(path);
+    if (!text) return std::nullopt;
+    return text->text;
+  };
+}
+
+TextSource GameTextSource() {
+  if (auto* world = eng::World::Current()) return ResourcesTextSource(world->resources());
+  return DirectoryTextSource(MORVANE_ASSETS_DIR);
+}
 
 std::optional<DataError> LoadItemTables(const TextSource& source, ItemTables& out) {
   ItemTables loaded;

@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+class Resources;
+}  // namespace eng
+
 namespace game {
 
 // Gives the text of a resource path such as "ItemInfo/arms", or nothing when it is missing.
@@ -15,7 +19,9 @@ using TextSource = std::function<std::optional<std::string>(const std::string& p
 
 // Reads "<dir>/<path>.json".
 TextSource DirectoryTextSource(std::filesystem::path dir);
-// The game's own resources.
+// Text resources of a world ("ItemInfo/arms" finds ItemInfo/arms.json under its root).
+TextSource ResourcesTextSource(eng::Resources& resources);
+// The running world's resources, or the assets folder when no world runs (tools).
 TextSource GameTextSource();
 
 // Table names under the folder, in load order (the six hero level tables are heroes 1 to 6).

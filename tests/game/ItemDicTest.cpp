@@ -4,6 +4,7 @@
 #include "tests/game/DataFixtures.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,27 @@ TEST(ItemStageLast, LastCodeOfSeventyFiveStagesIsLevelSeventyFive) {
   ItemDic::Install(std::move(tables));
   EXPECT_EQ(ItemStage::lastStageIndx(), 111075);
   EXPECT_EQ(ItemStage::GetNextStage(111074), 111075);
+  ItemDic::Reset();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ItemDicInWorld, LoadsTheTablesThroughTheWorldsResources) {
+  ItemDic::Reset();
+  {
+    eng::HeadlessHost host({.assetsRoot = test::DataFixtures() / "good"});
+    EXPECT_FALSE(ItemDic::Init());
+    EXPECT_EQ(ItemDic::dicStage().Count(), 4u);
+  }
+  ItemDic::Reset();
+  eng::HeadlessHost host({.assetsRoot = test::DataFixtures() / "broken" / "bad-number"});
+  auto error = ItemDic::Init();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->Message(), "data table \"ItemInfo/herodefault\": the resource is missing");
   ItemDic::Reset();
 }
 
