@@ -54,6 +54,8 @@ float ItemDic::StringPerToFloat(std::string_view text) {
 }
 
 char ItemDic::GetItemType(int dataIndex) {
+  // A negative number has no kind, not the digit its minus sign pushes into fourth place.
+  if (dataIndex < 0) return '\0';
   std::string digits = std::to_string(dataIndex);
   return digits.size() >= 4 ? digits[3] : '\0';
 }

@@ -55,9 +55,13 @@ std::string Util::IntToCost(int value) {
 
 std::string Util::FloatToCashCost_Dollar(float value) {
   if (!std::isfinite(value)) return FloatToText(value) + "$";
+  // A single-precision number carries seven significant digits: take those, written out
+  // without an exponent, then round them to two decimals.
   std::array<char, 64> buf{};
-  // Shortest fixed text that reads back as the same float: the number's own digits.
-  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed);
+  auto [end7, ec7] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::general, 7);
+  double digits = 0;
+  if (ec7 == std::errc()) std::from_chars(buf.data(), end7, digits);
+  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), digits, std::chars_format::fixed);
   std::string text = ec == std::errc() ? std::string(buf.data(), end) : "0";
   text = RoundDecimalText(text, 2);
   std::string whole = text, fraction;

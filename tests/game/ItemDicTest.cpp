@@ -47,6 +47,7 @@ TEST_F(ItemDicTables, TablesLoadInTableOrderWithTheirColumns) {
 TEST_F(ItemDicTables, KindLookupsGoByTheFourthCharacter) {
   EXPECT_EQ(ItemDic::GetItemType(1002001), '2');
   EXPECT_EQ(ItemDic::GetItemType(123), '\0');
+  EXPECT_EQ(ItemDic::GetItemType(-1234), '\0');
   // Weapon, armour, accessory: each only in its own table.
   EXPECT_EQ(ItemDic::GetItemClassByIndex(1002007), 5);
   EXPECT_EQ(ItemDic::GetSharp1(1002007), 56);

@@ -24,7 +24,8 @@ TEST(Util, DollarFormatKeepsAtMostTwoDecimals) {
     const char* text;
   } cases[] = {{4.5f, "4.5$"},     {4.9f, "4.9$"},   {19.0f, "19$"},      {99.0f, "99$"},
                {0.0f, "0$"},       {1234.5f, "1,234.5$"}, {0.125f, "0.13$"}, {9.999f, "10$"},
-               {1234567.0f, "1,234,567$"}, {-2.25f, "-2.25$"}};
+               {1234567.0f, "1,234,567$"}, {-2.25f, "-2.25$"},
+               {123456.78f, "123,456.8$"}, {12345678.0f, "12,345,680$"}};
   for (const auto& c : cases) EXPECT_EQ(Util::FloatToCashCost_Dollar(c.value), c.text) << c.value;
 }
 
