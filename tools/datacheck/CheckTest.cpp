@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"mix-row-missing", "ItemInfo/strengthen", 0, "imixclass", "no row for 10"},
         Case{"reward-class", "ItemInfo/morvanestagesetup", 2, "irewarditem", "outside 1 to 5"},
         Case{"stage-without-monster", "ItemInfo/morvanestagesetup", 1, "imobinfo1", "no monster"},
+        Case{"monster-without-hp", "ItemInfo/normalmob", 3, "ihp", "hit points"},
         Case{"gold-draw-missing", "ItemInfo/smithgacha", 0, "idataindex", "99072004"}),
     [](const auto& info) {
       std::string name = info.param.kase;

@@ -102,10 +102,21 @@ void CheckStages(const ItemTables& t, Findings& f) {
     auto monsters = stage->Monsters();
     if (std::all_of(monsters.begin(), monsters.end(), [](int m) { return m == -1; }))
       f.Add(table, stage->level, "imobinfo1", "the stage has no monster");
+    // The clock starts from the stage's limit: without time the stage is lost at once.
+    if (stage->itimelimit <= 0)
+      f.Add(table, stage->level, "itimelimit", "the time limit " + std::to_string(stage->itimelimit) + " is not positive");
     if (stage->irewardItem < 1 || stage->irewardItem > game::Const::MAX_ITEM_CLASS)
       f.Add(table, stage->level, "irewarditem", "the reward class " + std::to_string(stage->irewardItem) + " is outside 1 to 5");
     if (stage->irewardtype < game::Const::STAGE_REWARD_TYPE_DIA || stage->irewardtype > game::Const::STAGE_REWARD_TYPE_TIME)
       f.Add(table, stage->level, "irewardtype", "the reward kind " + std::to_string(stage->irewardtype) + " is outside 1 to 4");
+  }
+}
+
+void CheckMonsters(const ItemTables& t, Findings& f) {
+  int number = 0;
+  for (const auto& [code, monster] : t.dicNormalMonster) {
+    ++number;
+    if (monster->ihp <= 0) f.Add(Path("normalmob"), number, "ihp", "a monster needs hit points");
   }
 }
 
@@ -176,6 +187,7 @@ std::vector<DataError> CheckItemTables(const ItemTables& t) {
   CheckEveryClass(t.dicItemAcc, "accessary", f);
   CheckHeroes(t, f);
   CheckStages(t, f);
+  CheckMonsters(t, f);
   CheckShopRows(t, f);
   CheckTranslation(t, f);
   return f.list;
