@@ -86,7 +86,10 @@ void LngKit::LngSetting() {
   std::string stored = store().ReadString(KEY_LNG);
   if (!stored.empty() && !IsLanguageCode(stored)) {
     eng::LogWarn("LngKit: stored language \"{}\" is not a language code; using the system language", stored);
-    stored.clear();
+    // Overwrite it even when the system language is already current, so it is not met again.
+    State().current = GetNaturalLng();
+    store().WriteString(KEY_LNG, State().current);
+    return;
   }
   if (stored.empty()) {
     SetLng(GetNaturalLng());

@@ -50,6 +50,13 @@ TEST_F(Language, AStoredValueThatIsNoCodeIsPassedOver) {
   EXPECT_EQ(store->stored, "FR");
   EXPECT_TRUE(log.Contains(spdlog::level::warn, "\"XX\""));
   EXPECT_EQ(Msg::CANCEL(), "FR text 7");
+  // Also when the system language is the one already current.
+  LngKit::Reset();
+  store->stored = "XX";
+  store->system = "ko_KR";
+  LngKit::LngSetting();
+  EXPECT_EQ(LngKit::currentLanguage(), "KO");
+  EXPECT_EQ(store->stored, "KO");
 }
 
 TEST_F(Language, ChoosingTheCurrentLanguageChangesNothing) {
