@@ -12,7 +12,12 @@ std::vector<World*> gLive;
 }  // namespace
 
 World::World(WorldOptions options)
-    : routines_(time_), random_(options.seed), resources_(*this, options.assetsRoot), scenes_(*this) {
+    : routines_(time_),
+      random_(options.seed),
+      resources_(*this, options.assetsRoot),
+      scenes_(*this),
+      clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemClock>()) {
+  SetDataDir(options.dataDir);
   gLive.push_back(this);
   gCurrent = this;
 }
@@ -426,6 +431,16 @@ void World::NotifyApplicationQuit() {
     Component* c = registry_[i];
     if (c && !c->destroyed_ && c->awoken_) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
   }
+  settings_.Save();
+}
+
+void World::SetDataDir(const std::filesystem::path& dir) {
+  app_.dataDir = dir;
+  settings_.SetFile(dir.empty() ? std::filesystem::path() : dir / kSettingsFileName);
+}
+
+void World::SetClock(std::shared_ptr<WallClock> clock) {
+  if (clock) clock_ = std::move(clock);
 }
 
 }  // namespace eng

@@ -8,6 +8,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppFacts.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Settings.h"
 
 #include <any>
 #include <filesystem>
@@ -23,7 +26,14 @@ namespace eng {
 struct WorldOptions {
   std::filesystem::path assetsRoot = MORVANE_ASSETS_DIR;
   uint64_t seed = 1;
+  // Where settings (and the game's save) live; empty keeps settings in memory only.
+  std::filesystem::path dataDir;
+  // The wall clock; nullptr uses the system clock.
+  std::shared_ptr<WallClock> clock;
 };
+
+// The settings file inside the data folder.
+inline constexpr const char* kSettingsFileName = "settings.json";
 
 // The running engine: objects, scenes, routines, time, random, input and resources.
 // A host owns one and drives it with Frame(). Code that has no object at hand (the game's
@@ -108,12 +118,17 @@ class World {
   Input& input() { return input_; }
   Resources& resources() { return resources_; }
   SceneManager& scenes() { return scenes_; }
+  AppFacts& app() { return app_; }
+  Settings& settings() { return settings_; }
+  WallClock& clock() { return *clock_; }
+  void SetClock(std::shared_ptr<WallClock> clock);
+  // Moves the data folder (and the settings file in it); unsaved settings are dropped.
+  void SetDataDir(const std::filesystem::path& dir);
 
   // --- app notifications ---
   void NotifyApplicationPause(bool paused);
+  // Tells every component the app is quitting, then saves the settings.
   void NotifyApplicationQuit();
-  void RequestQuit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
 
   // Runs f for a component hook; an exception is logged with where it came from.
   template <class F>
@@ -155,6 +170,9 @@ class World {
   Input input_;
   Resources resources_;
   SceneManager scenes_;
+  AppFacts app_;
+  Settings settings_;
+  std::shared_ptr<WallClock> clock_;
   std::list<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Component*> registry_;                // creation order, nullptr where removed
   size_t registryHoles_ = 0;
@@ -167,7 +185,6 @@ class World {
   };
   std::vector<HookEntry> hooks_;
   int nextHookId_ = 1;
-  bool quitRequested_ = false;
   bool tearingDown_ = false;
 };
 

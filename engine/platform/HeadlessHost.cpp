@@ -2,8 +2,16 @@
 
 namespace eng {
 
-HeadlessHost::HeadlessHost(HeadlessOptions options)
-    : step_(options.step), world_(WorldOptions{options.assetsRoot, options.seed}) {}
+namespace {
+WorldOptions FromHeadless(const HeadlessOptions& o) {
+  WorldOptions w;
+  w.assetsRoot = o.assetsRoot;
+  w.seed = o.seed;
+  return w;
+}
+}  // namespace
+
+HeadlessHost::HeadlessHost(HeadlessOptions options) : step_(options.step), world_(FromHeadless(options)) {}
 
 bool HeadlessHost::UpdateUntil(int maxFrames, const std::function<bool()>& predicate) {
   framesRun_ = 0;

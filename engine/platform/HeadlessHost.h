@@ -13,6 +13,8 @@ struct HeadlessOptions {
   uint64_t seed = 1;
   std::filesystem::path assetsRoot = MORVANE_ASSETS_DIR;
 };
+// Settings stay in memory and the clock is the system's unless a test sets them:
+// world().SetDataDir(dir), world().SetClock(clock).
 
 // Runs a world without a window: a fixed time step, a seeded random source and input
 // that tests inject. Every wait is bounded in frames, so no test can hang.
