@@ -1,4 +1,6 @@
+#include "apps/morvane/HeadlessRunner.h"
 #include "engine/log/Log.h"
+#include "engine/platform/AppFacts.h"
 
 #include <CLI/CLI.hpp>
 
@@ -7,14 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "morvane";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "morvane";
-  return std::filesystem::current_path() / "morvane-data";
+// A bad command line is one line on stderr and exit code 2.
+int Usage(const std::string& message) {
+  std::string line = message.substr(0, message.find('\n'));
+  std::fprintf(stderr, "morvane: %s (see --help)\n", line.c_str());
+  return 2;
 }
 
 }  // namespace
@@ -23,26 +26,41 @@ int main(int argc, char** argv) {
   CLI::App app{"Morvane: a match-three puzzle role-playing game"};
   bool headless = false;
   int64_t frames = 600;
-  uint64_t seed = 1;
-  std::string dataDir = DefaultDataDir().string();
+  int64_t seed = 1;
+  std::string dataDir =
+      eng::DefaultDataDir([](const char* k) { return std::getenv(k); }, "morvane").string();
   app.set_version_flag("--version", std::string("morvane ") + MORVANE_VERSION);
-  app.add_flag("--headless", headless, "Run without a window, with a fixed time step");
-  app.add_option("--frames", frames, "Frames to run in headless mode")->check(CLI::Range(int64_t{1}, int64_t{1} << 40));
-  app.add_option("--seed", seed, "Seed of the random source");
-  app.add_option("--data-dir", dataDir, "Folder for the save file and settings");
+  app.add_flag("--headless", headless, "Run without a window, with a fixed time step of 1/60 s");
+  app.add_option("--frames", frames, "Frames to run in headless mode")
+      ->check(CLI::Range(int64_t{1}, int64_t{1} << 40))
+      ->capture_default_str();
+  // A signed target with a range: an unsigned one would take "-4" as a huge seed.
+  app.add_option("--seed", seed, "Seed of the random source")
+      ->check(CLI::Range(int64_t{0}, INT64_MAX))
+      ->capture_default_str();
+  app.add_option("--data-dir", dataDir, "Folder for the save file and settings")->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
-  } catch (const CLI::Success& e) {
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "morvane: %s\n", e.what());
-    return 2;
+    return Usage(e.what());
   }
-  eng::LogInfo("morvane {} (headless: {}, frames: {}, seed: {}, data: {})", MORVANE_VERSION, headless, frames, seed,
-               dataDir);
-  return 0;
+  if (dataDir.empty()) return Usage("--data-dir: the folder name is empty");
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir, ec))
+    return Usage("--data-dir " + dataDir + ": cannot use it as a folder" + (ec ? ": " + ec.message() : ""));
+
+  if (!headless) eng::LogInfo("the window host is not built yet; running headless");
+  morvane::RunOptions options;
+  options.frames = frames;
+  options.seed = static_cast<uint64_t>(seed);
+  options.dataDir = dataDir;
+  // Content registers its scenes and templates here once it exists.
+  return morvane::RunHeadless(options, nullptr);
 }

@@ -1,0 +1,39 @@
+#include "apps/morvane/HeadlessRunner.h"
+
+#include "engine/log/Log.h"
+#include "engine/platform/HeadlessHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace morvane {
+
+namespace {
+constexpr const char* kFirstScene = "Main";
+}
+
+int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)>& setup) {
+  eng::HeadlessOptions ho;
+  ho.seed = options.seed;
+  eng::HeadlessHost host(ho);
+  eng::World& world = host.world();
+  world.SetDataDir(options.dataDir);
+  world.app().systemLanguage = eng::DetectSystemLanguage([](const char* k) { return std::getenv(k); });
+  if (setup) setup(world);
+  if (world.scenes().IsRegistered(kFirstScene))
+    world.scenes().LoadScene(kFirstScene);
+  else
+    eng::LogWarn("no scene '{}' is registered; running an empty world", kFirstScene);
+
+  int64_t ran = 0;
+  while (ran < options.frames && !world.app().quitRequested()) {
+    host.StepFrame();
+    ++ran;
+  }
+  world.NotifyApplicationQuit();
+  std::printf("morvane: ran %lld frames (%.2f s of game time) with seed %llu\n", static_cast<long long>(ran),
+              world.time().time, static_cast<unsigned long long>(options.seed));
+  return 0;
+}
+
+}  // namespace morvane
