@@ -1,0 +1,485 @@
+#include "engine/nrbf/NrbfParser.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace eng::nrbf {
+
+int ClassLayout::IndexOf(std::string_view member) const {
+  for (std::size_t i = 0; i < memberNames.size(); ++i) {
+    if (memberNames[i] == member) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+namespace {
+
+std::string Hex(unsigned v) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string s = "0x";
+  s += kDigits[(v >> 4) & 0xF];
+  s += kDigits[v & 0xF];
+  return s;
+}
+
+// Copies UTF-8 text, putting U+FFFD for each byte that does not start a well-formed sequence,
+// as the runtime's decoder does, so later text code only ever sees valid UTF-8.
+std::string SanitisedUtf8(std::span<const std::uint8_t> in) {
+  std::string out;
+  out.reserve(in.size());
+  std::size_t i = 0;
+  auto cont = [&](std::size_t k, std::uint8_t lo = 0x80, std::uint8_t hi = 0xBF) {
+    return i + k < in.size() && in[i + k] >= lo && in[i + k] <= hi;
+  };
+  while (i < in.size()) {
+    const std::uint8_t b = in[i];
+    std::size_t n = 0;
+    if (b < 0x80) {
+      n = 1;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      n = cont(1) ? 2 : 0;
+    } else if (b == 0xE0) {
+      n = cont(1, 0xA0) && cont(2) ? 3 : 0;
+    } else if (b == 0xED) {
+      n = cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+    } else if (b >= 0xE1 && b <= 0xEF) {
+      n = cont(1) && cont(2) ? 3 : 0;
+    } else if (b == 0xF0) {
+      n = cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+    } else if (b >= 0xF1 && b <= 0xF3) {
+      n = cont(1) && cont(2) && cont(3) ? 4 : 0;
+    } else if (b == 0xF4) {
+      n = cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+    }
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(reinterpret_cast<const char*>(in.data() + i), n);
+      i += n;
+    }
+  }
+  return out;
+}
+
+class Parser {
+ public:
+  Parser(std::span<const std::uint8_t> data, std::size_t offset) : data_(data), pos_(offset) {}
+
+  Expected<ParsedStream> Run() {
+    out_.start = pos_;
+    if (!Header() || !Body() || !Resolve()) return *error_;
+    out_.end = pos_;
+    return std::move(out_);
+  }
+
+ private:
+  std::size_t Left() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+
+  bool Fail(std::size_t at, std::string expected, std::string found = {}) {
+    if (!error_) error_ = Error{at, std::move(expected), std::move(found)};
+    return false;
+  }
+  bool Short(std::string_view what) { return Fail(pos_, std::string(what), "end of data"); }
+
+  bool U8(std::uint8_t& v, std::string_view what) {
+    if (Left() < 1) return Short(what);
+    v = data_[pos_++];
+    return true;
+  }
+  bool Bits(std::size_t n, std::uint64_t& v, std::string_view what) {
+    if (Left() < n) return Short(what);
+    v = 0;
+    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(data_[pos_ + i]) << (8 * i);
+    pos_ += n;
+    return true;
+  }
+  bool I32(std::int32_t& v, std::string_view what) {
+    std::uint64_t bits = 0;
+    if (!Bits(4, bits, what)) return false;
+    v = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    return true;
+  }
+  // A count of things that each take at least `minBytes` of what is left.
+  bool Count(std::int32_t& v, std::string_view what, std::size_t minBytes) {
+    const std::size_t at = pos_;
+    if (!I32(v, what)) return false;
+    if (v < 0) return Fail(at, std::string(what) + " (not negative)", std::to_string(v));
+    if (static_cast<std::uint64_t>(v) * minBytes > Left()) {
+      return Fail(at, std::string(what) + " that fits in the " + std::to_string(Left()) + " bytes left",
+                  std::to_string(v));
+    }
+    return true;
+  }
+  bool Id(std::int32_t& v, std::string_view what) {
+    const std::size_t at = pos_;
+    if (!I32(v, what)) return false;
+    if (v == 0) return Fail(at, std::string(what) + " (not zero)", "0");
+    return true;
+  }
+  bool TextBytes(std::span<const std::uint8_t>& bytes, std::string_view what) {
+    const std::size_t at = pos_;
+    std::uint32_t length = 0;
+    for (int i = 0;; ++i) {
+      std::uint8_t b = 0;
+      if (!U8(b, std::string("the length of ") + std::string(what))) return false;
+      if (i == 4 && b > 0x07) return Fail(at, "a string length below 2^31 for " + std::string(what));
+      length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) break;
+    }
+    if (length > Left()) {
+      return Fail(at, std::string(what) + " of " + std::to_string(length) + " bytes",
+                  std::to_string(Left()) + " bytes left");
+    }
+    bytes = data_.subspan(pos_, length);
+    pos_ += length;
+    return true;
+  }
+  bool Text(std::string& s, std::string_view what) {
+    std::span<const std::uint8_t> bytes;
+    if (!TextBytes(bytes, what)) return false;
+    s.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return true;
+  }
+
+  bool Primitive(PrimitiveType type, Slot& slot, std::string_view what) {
+    slot.kind = Slot::Kind::Primitive;
+    slot.type = type;
+    slot.offset = pos_;
+    return Bits(PrimitiveSize(type), slot.bits, what);
+  }
+  bool PrimitiveCode(PrimitiveType& type, std::string_view what) {
+    const std::size_t at = pos_;
+    std::uint8_t code = 0;
+    if (!U8(code, what)) return false;
+    type = static_cast<PrimitiveType>(code);
+    if (PrimitiveSize(type) == 0) {
+      return Fail(at, std::string(what) + " (a fixed-size primitive type)", "type code " + std::to_string(code));
+    }
+    return true;
+  }
+
+  bool Header() {
+    const std::size_t at = pos_;
+    std::uint8_t type = 0;
+    if (!U8(type, "a stream header")) return false;
+    if (type != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
+      return Fail(at, "a stream header (record 0x00)", "record " + Hex(type));
+    }
+    std::int32_t headerId = 0, major = 0, minor = 0;
+    if (!Id(out_.rootId, "the root object id") || !I32(headerId, "the header id")) return false;
+    const std::size_t versionAt = pos_;
+    if (!I32(major, "the major version") || !I32(minor, "the minor version")) return false;
+    if (major != 1 || minor != 0) {
+      return Fail(versionAt, "format version 1.0", std::to_string(major) + "." + std::to_string(minor));
+    }
+    return true;
+  }
+
+  bool Body() {
+    for (;;) {
+      const std::size_t at = pos_;
+      std::uint8_t code = 0;
+      if (!U8(code, "a record or the end of the stream")) return false;
+      const auto type = static_cast<RecordType>(code);
+      if (type == RecordType::MessageEnd) return true;
+      if (type == RecordType::BinaryLibrary) {
+        if (!Library(at)) return false;
+        continue;
+      }
+      std::int32_t id = 0;
+      if (!IsObjectRecord(type)) {
+        return Fail(at, "an object record or the end of the stream", "record " + Hex(code));
+      }
+      if (!ObjectRecord(type, at, 1, id)) return false;
+    }
+  }
+
+  bool Resolve() {
+    if (!out_.Find(out_.rootId)) {
+      return Fail(out_.start + 1, "the root object " + std::to_string(out_.rootId) + " in the stream");
+    }
+    for (const auto& [id, object] : out_.objects) {
+      for (const Slot& s : object.slots) {
+        if (s.kind == Slot::Kind::Reference && !out_.Find(s.ref)) {
+          return Fail(s.offset, "a reference to an object in the stream", "id " + std::to_string(s.ref));
+        }
+      }
+    }
+    return true;
+  }
+
+  static bool IsObjectRecord(RecordType t) {
+    switch (t) {
+      case RecordType::ClassWithId:
+      case RecordType::SystemClassWithMembersAndTypes:
+      case RecordType::ClassWithMembersAndTypes:
+      case RecordType::BinaryObjectString:
+      case RecordType::BinaryArray:
+      case RecordType::ArraySinglePrimitive:
+      case RecordType::ArraySingleObject:
+      case RecordType::ArraySingleString: return true;
+      default: return false;
+    }
+  }
+
+  bool Library(std::size_t at) {
+    std::int32_t id = 0;
+    std::string name;
+    if (!Id(id, "a library id") || !Text(name, "a library name")) return false;
+    if (!libraries_.insert(id).second) return Fail(at + 1, "a new library id", "id " + std::to_string(id) + " again");
+    return true;
+  }
+
+  bool Register(Object&& object) {
+    const std::int32_t id = object.id;
+    const std::size_t at = object.offset + 1;
+    if (!out_.objects.try_emplace(id, std::move(object)).second) {
+      return Fail(at, "a new object id", "id " + std::to_string(id) + " again");
+    }
+    return true;
+  }
+
+  // A value in a member or array element position: a primitive, null, reference or an object
+  // written in place. Null runs only stand in arrays.
+  bool Value(Slot& slot, int depth, bool inArray) {
+    for (;;) {
+      const std::size_t at = pos_;
+      std::uint8_t code = 0;
+      if (!U8(code, "a value record")) return false;
+      slot = Slot{};
+      slot.offset = at;
+      const auto type = static_cast<RecordType>(code);
+      switch (type) {
+        case RecordType::BinaryLibrary:
+          if (!Library(at)) return false;
+          continue;  // a library record comes before the record that uses it
+        case RecordType::ObjectNull: return true;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+          if (!inArray) return Fail(at, "a value record", "a null run outside an array");
+          if (type == RecordType::ObjectNullMultiple256) {
+            std::uint8_t n = 0;
+            if (!U8(n, "a null count")) return false;
+            slot.nulls = n;
+          } else if (!I32(slot.nulls, "a null count")) {
+            return false;
+          }
+          if (slot.nulls < 1) return Fail(at + 1, "a null count of at least 1", std::to_string(slot.nulls));
+          return true;
+        }
+        case RecordType::MemberReference:
+          slot.kind = Slot::Kind::Reference;
+          return Id(slot.ref, "a referenced object id");
+        case RecordType::MemberPrimitiveTyped: {
+          PrimitiveType ptype{};
+          if (!PrimitiveCode(ptype, "a primitive type")) return false;
+          if (!Primitive(ptype, slot, "a primitive value")) return false;
+          slot.offset = at;
+          return true;
+        }
+        default:
+          if (!IsObjectRecord(type)) return Fail(at, "a value record", "record " + Hex(code));
+          slot.kind = Slot::Kind::Reference;
+          return ObjectRecord(type, at, depth + 1, slot.ref);
+      }
+    }
+  }
+
+  bool ObjectRecord(RecordType type, std::size_t at, int depth, std::int32_t& id) {
+    if (depth > kMaxDepth) return Fail(at, "objects nested at most " + std::to_string(kMaxDepth) + " deep");
+    Object object;
+    object.offset = at;
+    switch (type) {
+      case RecordType::BinaryObjectString: {
+        object.kind = Object::Kind::String;
+        std::span<const std::uint8_t> bytes;
+        if (!Id(object.id, "a string id") || !TextBytes(bytes, "a string")) return false;
+        object.text = SanitisedUtf8(bytes);
+        break;
+      }
+      case RecordType::ArraySinglePrimitive: {
+        object.kind = Object::Kind::PrimitiveArray;
+        if (!Id(object.id, "an array id") || !I32(object.length, "an array length") ||
+            !PrimitiveCode(object.elementType, "an array element type")) {
+          return false;
+        }
+        if (!PrimitiveElements(object, at + 5)) return false;
+        break;
+      }
+      case RecordType::ArraySingleObject:
+      case RecordType::ArraySingleString:
+        object.kind = Object::Kind::ObjectArray;
+        if (!Id(object.id, "an array id") || !I32(object.length, "an array length")) return false;
+        if (!ObjectElements(object, at + 5, depth)) return false;
+        break;
+      case RecordType::BinaryArray:
+        if (!BinaryArray(object, depth)) return false;
+        break;
+      default:
+        if (!Class(type, object, depth)) return false;
+        break;
+    }
+    id = object.id;
+    return Register(std::move(object));
+  }
+
+  bool PrimitiveElements(Object& object, std::size_t lengthAt) {
+    const std::size_t size = PrimitiveSize(object.elementType);
+    if (object.length < 0 || static_cast<std::uint64_t>(object.length) * size > Left()) {
+      return Fail(lengthAt, "an array length that fits in the " + std::to_string(Left()) + " bytes left",
+                  std::to_string(object.length));
+    }
+    object.dataOffset = pos_;
+    pos_ += static_cast<std::size_t>(object.length) * size;
+    return true;
+  }
+
+  bool ObjectElements(Object& object, std::size_t lengthAt, int depth) {
+    // Every element record takes at least one byte, and runs of nulls are kept as runs, so
+    // nothing here grows faster than the input.
+    if (object.length < 0) return Fail(lengthAt, "an array length (not negative)", std::to_string(object.length));
+    object.slots.reserve(std::min<std::size_t>(static_cast<std::size_t>(object.length), Left()));
+    std::int64_t filled = 0;
+    while (filled < object.length) {
+      Slot slot;
+      if (!Value(slot, depth, true)) return false;
+      const std::int64_t n = slot.kind == Slot::Kind::Null ? slot.nulls : 1;
+      if (filled + n > object.length) {
+        return Fail(slot.offset, "at most " + std::to_string(object.length - filled) + " more elements",
+                    std::to_string(n) + " nulls");
+      }
+      filled += n;
+      object.slots.push_back(slot);
+    }
+    return true;
+  }
+
+  bool BinaryArray(Object& object, int depth) {
+    std::uint8_t shape = 0;
+    std::int32_t rank = 0;
+    if (!Id(object.id, "an array id")) return false;
+    const std::size_t shapeAt = pos_;
+    if (!U8(shape, "an array shape")) return false;
+    if (shape != static_cast<std::uint8_t>(BinaryArrayType::Single)) {
+      return Fail(shapeAt, "a single-dimension array", "array shape " + std::to_string(shape));
+    }
+    const std::size_t rankAt = pos_;
+    if (!I32(rank, "an array rank")) return false;
+    if (rank != 1) return Fail(rankAt, "an array of rank 1", "rank " + std::to_string(rank));
+    const std::size_t lengthAt = pos_;
+    if (!I32(object.length, "an array length")) return false;
+    MemberType element;
+    if (!TypeCode(element, "an array element type") || !TypeInfo(element, "an array element type")) return false;
+    if (element.binary == BinaryType::Primitive) {
+      object.kind = Object::Kind::PrimitiveArray;
+      object.elementType = element.primitive;
+      return PrimitiveElements(object, lengthAt);
+    }
+    object.kind = Object::Kind::ObjectArray;
+    return ObjectElements(object, lengthAt, depth);
+  }
+
+  bool TypeCode(MemberType& type, std::string_view what) {
+    const std::size_t at = pos_;
+    std::uint8_t code = 0;
+    if (!U8(code, what)) return false;
+    if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
+      return Fail(at, std::string(what) + " (a member type code 0 to 7)", std::to_string(code));
+    }
+    type.binary = static_cast<BinaryType>(code);
+    return true;
+  }
+
+  bool TypeInfo(MemberType& type, std::string_view what) {
+    switch (type.binary) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray: return PrimitiveCode(type.primitive, what);
+      case BinaryType::SystemClass: return Text(type.className, "a system class name");
+      case BinaryType::Class: {
+        std::int32_t library = 0;
+        return Text(type.className, "a class name") && I32(library, "a library id");
+      }
+      default: return true;
+    }
+  }
+
+  bool Class(RecordType type, Object& object, int depth) {
+    object.kind = Object::Kind::Class;
+    if (type == RecordType::ClassWithId) {
+      std::int32_t metadataId = 0;
+      if (!Id(object.id, "an object id")) return false;
+      const std::size_t metaAt = pos_;
+      if (!I32(metadataId, "a class metadata id")) return false;
+      auto it = layoutById_.find(metadataId);
+      if (it == layoutById_.end()) {
+        return Fail(metaAt, "the id of an object whose class was described before", "id " + std::to_string(metadataId));
+      }
+      object.layout = it->second;
+      layoutById_.try_emplace(object.id, object.layout);
+    } else {
+      if (type != RecordType::SystemClassWithMembersAndTypes && type != RecordType::ClassWithMembersAndTypes) {
+        return Fail(object.offset, "a class record with member types", "record " + Hex(static_cast<unsigned>(type)));
+      }
+      ClassLayout layout;
+      std::int32_t count = 0;
+      if (!Id(object.id, "an object id") || !Text(layout.name, "a class name")) return false;
+      // Each member needs a name (one byte at least) and a type code.
+      if (!Count(count, "a member count", 2)) return false;
+      layout.memberNames.resize(static_cast<std::size_t>(count));
+      layout.memberTypes.resize(static_cast<std::size_t>(count));
+      for (std::string& name : layout.memberNames) {
+        if (!Text(name, "a member name")) return false;
+      }
+      for (MemberType& t : layout.memberTypes) {
+        if (!TypeCode(t, "a member type")) return false;
+      }
+      for (MemberType& t : layout.memberTypes) {
+        if (!TypeInfo(t, "a member type")) return false;
+      }
+      if (type == RecordType::ClassWithMembersAndTypes) {
+        const std::size_t libAt = pos_;
+        std::int32_t library = 0;
+        if (!I32(library, "a library id")) return false;
+        if (!libraries_.contains(library)) {
+          return Fail(libAt, "the id of a library defined before", "id " + std::to_string(library));
+        }
+      }
+      object.layout = out_.layouts.size();
+      out_.layouts.push_back(std::move(layout));
+      if (!layoutById_.try_emplace(object.id, object.layout).second) {
+        return Fail(object.offset + 1, "a new object id", "id " + std::to_string(object.id) + " again");
+      }
+    }
+    const std::size_t count = out_.layouts[object.layout].memberTypes.size();
+    object.slots.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      // Looked up each time: reading a nested object may add layouts and move the vector.
+      const MemberType& t = out_.layouts[object.layout].memberTypes[i];
+      if (t.binary == BinaryType::Primitive) {
+        if (!Primitive(t.primitive, object.slots[i], "a member value")) return false;
+      } else if (!Value(object.slots[i], depth, false)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::span<const std::uint8_t> data_;
+  std::size_t pos_;
+  ParsedStream out_;
+  std::optional<Error> error_;
+  std::map<std::int32_t, std::size_t> layoutById_;
+  std::set<std::int32_t> libraries_;
+};
+
+}  // namespace
+
+Expected<ParsedStream> ParseStream(std::span<const std::uint8_t> data, std::size_t offset) {
+  if (offset > data.size()) return Error{offset, "an offset within the data", "past the end"};
+  return Parser(data, offset).Run();
+}
+
+}  // namespace eng::nrbf

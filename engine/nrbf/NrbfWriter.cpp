@@ -1,0 +1,286 @@
+#include "engine/nrbf/NrbfWriter.h"
+
+#include <bit>
+#include <map>
+
+namespace eng::nrbf {
+
+namespace {
+
+constexpr std::int32_t kRootId = 1;
+
+PrimitiveType TypeOf(const FieldValue& v) {
+  switch (v.index()) {
+    case 0: return PrimitiveType::Boolean;
+    case 1: return PrimitiveType::Int32;
+    case 2: return PrimitiveType::Int64;
+    case 3: return PrimitiveType::Single;
+    default: return PrimitiveType::Double;
+  }
+}
+
+// Two records share class metadata only when their names, members and member types all agree.
+std::string Signature(const ClassRecord& r) {
+  std::string s = r.name;
+  for (const Field& f : r.fields) {
+    s += '\0';
+    s += f.name;
+    s += static_cast<char>(TypeOf(f.value));
+  }
+  return s;
+}
+
+}  // namespace
+
+NrbfWriter::NrbfWriter(std::string libraryName) : library_(std::move(libraryName)) {}
+
+void NrbfWriter::Int32(std::int32_t v) {
+  auto u = static_cast<std::uint32_t>(v);
+  for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+void NrbfWriter::Int64(std::int64_t v) {
+  auto u = static_cast<std::uint64_t>(v);
+  for (int i = 0; i < 8; ++i) Byte(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+void NrbfWriter::Text(std::string_view s) {
+  // Seven bits of length per byte, low bits first, high bit set while more follow.
+  std::size_t n = s.size();
+  do {
+    auto b = static_cast<std::uint8_t>(n & 0x7F);
+    n >>= 7;
+    Byte(n ? static_cast<std::uint8_t>(b | 0x80) : b);
+  } while (n);
+  out_.insert(out_.end(), s.begin(), s.end());
+}
+
+void NrbfWriter::Header() {
+  Record(RecordType::SerializedStreamHeader);
+  Int32(kRootId);
+  Int32(-1);  // header id
+  Int32(1);   // major version
+  Int32(0);   // minor version
+}
+
+void NrbfWriter::End() { Record(RecordType::MessageEnd); }
+
+std::string NrbfWriter::Qualified(std::string_view className) const {
+  std::string s(className);
+  s += ", ";
+  s += library_;
+  return s;
+}
+
+void NrbfWriter::BoxedPrimitive(std::string_view typeName, PrimitiveType type,
+                                std::uint64_t bits) {
+  Header();
+  Record(RecordType::SystemClassWithMembersAndTypes);
+  Int32(kRootId);
+  Text(typeName);
+  Int32(1);
+  Text("m_value");
+  Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+  Byte(static_cast<std::uint8_t>(type));
+  for (std::size_t i = 0; i < PrimitiveSize(type); ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+  End();
+}
+
+void NrbfWriter::WriteInt32(std::int32_t value) {
+  BoxedPrimitive(kInt32Name, PrimitiveType::Int32, static_cast<std::uint32_t>(value));
+}
+
+void NrbfWriter::WriteBoolean(bool value) {
+  BoxedPrimitive(kBooleanName, PrimitiveType::Boolean, value ? 1 : 0);
+}
+
+void NrbfWriter::WriteInt64(std::int64_t value) {
+  BoxedPrimitive(kInt64Name, PrimitiveType::Int64, static_cast<std::uint64_t>(value));
+}
+
+void NrbfWriter::WriteSingle(float value) {
+  BoxedPrimitive(kSingleName, PrimitiveType::Single, std::bit_cast<std::uint32_t>(value));
+}
+
+void NrbfWriter::WriteString(std::string_view utf8) {
+  Header();
+  Record(RecordType::BinaryObjectString);
+  Int32(kRootId);
+  Text(utf8);
+  End();
+}
+
+void NrbfWriter::WriteDateTime(const DateTime& value) {
+  Header();
+  Record(RecordType::SystemClassWithMembersAndTypes);
+  Int32(kRootId);
+  Text(kDateTimeName);
+  Int32(2);
+  Text("ticks");
+  Text("dateData");
+  Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+  Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+  Byte(static_cast<std::uint8_t>(PrimitiveType::Int64));
+  Byte(static_cast<std::uint8_t>(PrimitiveType::UInt64));
+  Int64(value.ticks);
+  Int64(static_cast<std::int64_t>(value.DateData()));
+  End();
+}
+
+void NrbfWriter::WriteInt32List(std::span<const std::int32_t> values) {
+  const auto count = static_cast<std::int32_t>(values.size());
+  const std::int32_t capacity = ListCapacityFor(count);
+  const std::int32_t itemsId = kRootId + 1;
+  Header();
+  Record(RecordType::SystemClassWithMembersAndTypes);
+  Int32(kRootId);
+  Text(std::string(kListPrefix) + "[[" + std::string(kInt32Name) + ", " + std::string(kCoreLibrary) + "]]");
+  Int32(3);
+  Text("_items");
+  Text("_size");
+  Text("_version");
+  Byte(static_cast<std::uint8_t>(BinaryType::PrimitiveArray));
+  Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+  Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+  for (int i = 0; i < 3; ++i) Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+  Record(RecordType::MemberReference);
+  Int32(itemsId);
+  Int32(count);
+  Int32(count);  // one version step per Add
+  Record(RecordType::ArraySinglePrimitive);
+  Int32(itemsId);
+  Int32(capacity);
+  Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+  for (std::int32_t v : values) Int32(v);
+  for (std::int32_t i = count; i < capacity; ++i) Int32(0);
+  End();
+}
+
+void NrbfWriter::FieldType(const FieldValue& v) { Byte(static_cast<std::uint8_t>(TypeOf(v))); }
+
+void NrbfWriter::FieldValueBytes(const FieldValue& v) {
+  switch (v.index()) {
+    case 0: Byte(std::get<bool>(v) ? 1 : 0); break;
+    case 1: Int32(std::get<std::int32_t>(v)); break;
+    case 2: Int64(std::get<std::int64_t>(v)); break;
+    case 3: Int32(std::bit_cast<std::int32_t>(std::get<float>(v))); break;
+    default: Int64(std::bit_cast<std::int64_t>(std::get<double>(v))); break;
+  }
+}
+
+void NrbfWriter::WriteClassDictionary(
+    std::string_view valueClass, std::span<const std::pair<std::int32_t, ClassRecord>> entries) {
+  const auto count = static_cast<std::int32_t>(entries.size());
+  const std::string intArg = "[" + std::string(kInt32Name) + ", " + std::string(kCoreLibrary) + "]";
+  const std::string args = "[" + intArg + ",[" + Qualified(valueClass) + "]]";
+  const std::string pairName = std::string(kPairPrefix) + args;
+  const std::string comparerName = std::string(kComparerPrefix) + "[" + intArg + "]";
+
+  // Ids come from one counter in the order the runtime meets things: the dictionary, its
+  // comparer, the pair array, then per pair its own (negated) id, the library once, the value.
+  std::int32_t nextId = kRootId;
+  const std::int32_t comparerId = ++nextId;
+  const std::int32_t arrayId = count > 0 ? ++nextId : 0;
+
+  Header();
+  Record(RecordType::SystemClassWithMembersAndTypes);
+  Int32(kRootId);
+  Text(std::string(kDictionaryPrefix) + args);
+  Int32(count > 0 ? 4 : 3);
+  Text("Version");
+  Text("Comparer");
+  Text("HashSize");
+  if (count > 0) Text("KeyValuePairs");
+  Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+  Byte(static_cast<std::uint8_t>(BinaryType::SystemClass));
+  Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+  if (count > 0) Byte(static_cast<std::uint8_t>(BinaryType::SystemClass));
+  Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+  Text(comparerName);
+  Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+  if (count > 0) Text(pairName + "[]");
+  Int32(count);  // one version step per Add
+  Record(RecordType::MemberReference);
+  Int32(comparerId);
+  Int32(DictionaryHashSizeFor(count));
+  if (count > 0) {
+    Record(RecordType::MemberReference);
+    Int32(arrayId);
+  }
+
+  Record(RecordType::SystemClassWithMembersAndTypes);
+  Int32(comparerId);
+  Text(comparerName);
+  Int32(0);
+
+  if (count > 0) {
+    Record(RecordType::BinaryArray);
+    Int32(arrayId);
+    Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
+    Int32(1);  // rank
+    Int32(count);
+    Byte(static_cast<std::uint8_t>(BinaryType::SystemClass));
+    Text(pairName);
+
+    std::int32_t libraryId = 0;
+    std::int32_t pairMetaId = 0;
+    std::vector<std::int32_t> valueIds;
+    valueIds.reserve(entries.size());
+    for (const auto& [key, record] : entries) {
+      const std::int32_t pairId = -(++nextId);
+      if (pairMetaId == 0) {
+        libraryId = ++nextId;
+        Record(RecordType::BinaryLibrary);
+        Int32(libraryId);
+        Text(library_);
+        pairMetaId = pairId;
+        Record(RecordType::SystemClassWithMembersAndTypes);
+        Int32(pairId);
+        Text(pairName);
+        Int32(2);
+        Text("key");
+        Text("value");
+        Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+        Byte(static_cast<std::uint8_t>(BinaryType::Class));
+        Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+        Text(valueClass);
+        Int32(libraryId);
+      } else {
+        Record(RecordType::ClassWithId);
+        Int32(pairId);
+        Int32(pairMetaId);
+      }
+      Int32(key);
+      valueIds.push_back(++nextId);
+      Record(RecordType::MemberReference);
+      Int32(valueIds.back());
+    }
+
+    std::map<std::string, std::int32_t> classIds;  // signature -> id of its first object
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const ClassRecord& record = entries[i].second;
+      const std::int32_t id = valueIds[i];
+      auto [it, first] = classIds.try_emplace(Signature(record), id);
+      if (first) {
+        Record(RecordType::ClassWithMembersAndTypes);
+        Int32(id);
+        Text(record.name);
+        Int32(static_cast<std::int32_t>(record.fields.size()));
+        for (const Field& f : record.fields) Text(f.name);
+        for (std::size_t k = 0; k < record.fields.size(); ++k) {
+          Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+        }
+        for (const Field& f : record.fields) FieldType(f.value);
+        Int32(libraryId);
+      } else {
+        Record(RecordType::ClassWithId);
+        Int32(id);
+        Int32(it->second);
+      }
+      for (const Field& f : record.fields) FieldValueBytes(f.value);
+    }
+  }
+  End();
+}
+
+}  // namespace eng::nrbf
