@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,11 @@ int ClassLayout::IndexOf(std::string_view member) const {
     if (memberNames[i] == member) return static_cast<int>(i);
   }
   return -1;
+}
+
+const Object* ParsedStream::Find(std::int32_t id) const {
+  auto it = std::lower_bound(index.begin(), index.end(), std::pair<std::int32_t, std::uint32_t>{id, 0});
+  return it != index.end() && it->first == id ? &objects[it->second] : nullptr;
 }
 
 namespace {
@@ -123,8 +129,8 @@ class Parser {
     const std::size_t at = pos_;
     std::uint32_t length = 0;
     for (int i = 0;; ++i) {
-      std::uint8_t b = 0;
-      if (!U8(b, std::string("the length of ") + std::string(what))) return false;
+      if (Left() < 1) return Short("the length of " + std::string(what));
+      const std::uint8_t b = data_[pos_++];
       if (i == 4 && b > 0x07) return Fail(at, "a string length below 2^31 for " + std::string(what));
       length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
       if ((b & 0x80) == 0) break;
@@ -198,14 +204,20 @@ class Parser {
   }
 
   bool Resolve() {
+    std::sort(out_.index.begin(), out_.index.end());
+    for (std::size_t i = 1; i < out_.index.size(); ++i) {
+      if (out_.index[i].first == out_.index[i - 1].first) {
+        const Object& a = out_.objects[out_.index[i - 1].second];
+        const Object& b = out_.objects[out_.index[i].second];
+        return Fail(std::max(a.offset, b.offset) + 1, "a new object id", "id " + std::to_string(a.id) + " again");
+      }
+    }
     if (!out_.Find(out_.rootId)) {
       return Fail(out_.start + 1, "the root object " + std::to_string(out_.rootId) + " in the stream");
     }
-    for (const auto& [id, object] : out_.objects) {
-      for (const Slot& s : object.slots) {
-        if (s.kind == Slot::Kind::Reference && !out_.Find(s.ref)) {
-          return Fail(s.offset, "a reference to an object in the stream", "id " + std::to_string(s.ref));
-        }
+    for (const Slot& s : out_.slots) {
+      if (s.kind == Slot::Kind::Reference && !out_.Find(s.ref)) {
+        return Fail(s.offset, "a reference to an object in the stream", "id " + std::to_string(s.ref));
       }
     }
     return true;
@@ -233,13 +245,9 @@ class Parser {
     return true;
   }
 
-  bool Register(Object&& object) {
-    const std::int32_t id = object.id;
-    const std::size_t at = object.offset + 1;
-    if (!out_.objects.try_emplace(id, std::move(object)).second) {
-      return Fail(at, "a new object id", "id " + std::to_string(id) + " again");
-    }
-    return true;
+  void Register(Object&& object) {
+    out_.index.emplace_back(object.id, static_cast<std::uint32_t>(out_.objects.size()));
+    out_.objects.push_back(std::move(object));
   }
 
   // A value in a member or array element position: a primitive, null, reference or an object
@@ -323,7 +331,8 @@ class Parser {
         break;
     }
     id = object.id;
-    return Register(std::move(object));
+    Register(std::move(object));
+    return true;
   }
 
   bool PrimitiveElements(Object& object, std::size_t lengthAt) {
@@ -341,7 +350,9 @@ class Parser {
     // Every element record takes at least one byte, and runs of nulls are kept as runs, so
     // nothing here grows faster than the input.
     if (object.length < 0) return Fail(lengthAt, "an array length (not negative)", std::to_string(object.length));
-    object.slots.reserve(std::min<std::size_t>(static_cast<std::size_t>(object.length), Left()));
+    // Gathered apart: elements written in place add their own slots while this array is read.
+    std::vector<Slot> elements;
+    elements.reserve(std::min<std::size_t>(static_cast<std::size_t>(object.length), Left()));
     std::int64_t filled = 0;
     while (filled < object.length) {
       Slot slot;
@@ -352,8 +363,11 @@ class Parser {
                     std::to_string(n) + " nulls");
       }
       filled += n;
-      object.slots.push_back(slot);
+      elements.push_back(slot);
     }
+    object.firstSlot = static_cast<std::uint32_t>(out_.slots.size());
+    object.slotCount = static_cast<std::uint32_t>(elements.size());
+    out_.slots.insert(out_.slots.end(), elements.begin(), elements.end());
     return true;
   }
 
@@ -418,7 +432,6 @@ class Parser {
         return Fail(metaAt, "the id of an object whose class was described before", "id " + std::to_string(metadataId));
       }
       object.layout = it->second;
-      layoutById_.try_emplace(object.id, object.layout);
     } else {
       if (type != RecordType::SystemClassWithMembersAndTypes && type != RecordType::ClassWithMembersAndTypes) {
         return Fail(object.offset, "a class record with member types", "record " + Hex(static_cast<unsigned>(type)));
@@ -454,15 +467,19 @@ class Parser {
       }
     }
     const std::size_t count = out_.layouts[object.layout].memberTypes.size();
-    object.slots.resize(count);
+    object.firstSlot = static_cast<std::uint32_t>(out_.slots.size());
+    object.slotCount = static_cast<std::uint32_t>(count);
+    out_.slots.resize(out_.slots.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
-      // Looked up each time: reading a nested object may add layouts and move the vector.
+      // Looked up each time: reading a nested object may add layouts and slots.
       const MemberType& t = out_.layouts[object.layout].memberTypes[i];
+      Slot slot;
       if (t.binary == BinaryType::Primitive) {
-        if (!Primitive(t.primitive, object.slots[i], "a member value")) return false;
-      } else if (!Value(object.slots[i], depth, false)) {
+        if (!Primitive(t.primitive, slot, "a member value")) return false;
+      } else if (!Value(slot, depth, false)) {
         return false;
       }
+      out_.slots[object.firstSlot + i] = slot;
     }
     return true;
   }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,7 +46,8 @@ struct Object {
   std::int32_t id = 0;
   std::size_t offset = 0;                           // where its record starts
   std::size_t layout = 0;                           // Class: index into ParsedStream::layouts
-  std::vector<Slot> slots;                          // Class members, ObjectArray elements
+  std::uint32_t firstSlot = 0;                      // Class members, ObjectArray elements:
+  std::uint32_t slotCount = 0;                      //   a range of ParsedStream::slots
   std::string text;                                 // String
   PrimitiveType elementType = PrimitiveType::Null;  // PrimitiveArray
   std::int32_t length = 0;                          // arrays
@@ -58,12 +59,12 @@ struct ParsedStream {
   std::size_t start = 0;  // offset of the header
   std::size_t end = 0;    // offset just past the end record
   std::vector<ClassLayout> layouts;
-  std::map<std::int32_t, Object> objects;
+  std::vector<Object> objects;
+  std::vector<Slot> slots;
+  std::vector<std::pair<std::int32_t, std::uint32_t>> index;  // object id -> position, sorted
 
-  const Object* Find(std::int32_t id) const {
-    auto it = objects.find(id);
-    return it == objects.end() ? nullptr : &it->second;
-  }
+  const Object* Find(std::int32_t id) const;
+  std::span<const Slot> SlotsOf(const Object& o) const { return {slots.data() + o.firstSlot, o.slotCount}; }
 };
 
 // Parses the stream that starts at `offset` in `data`. Never reads past the buffer, never

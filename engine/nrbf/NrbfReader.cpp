@@ -49,7 +49,7 @@ Expected<const Object*> Root(const ParsedStream& s, std::string_view name, bool 
 
 const Slot* Member(const ParsedStream& s, const Object& o, std::string_view member) {
   const int i = LayoutOf(s, o).IndexOf(member);
-  return i < 0 ? nullptr : &o.slots[static_cast<std::size_t>(i)];
+  return i < 0 ? nullptr : &s.SlotsOf(o)[static_cast<std::size_t>(i)];
 }
 
 Error Missing(const ParsedStream& s, const Object& o, std::string_view member) {
@@ -110,7 +110,7 @@ Expected<ClassRecord> RecordOf(const ParsedStream& s, const Object& o) {
   record.name = layout.name;
   record.fields.reserve(layout.memberNames.size());
   for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
-    auto value = FieldOf(o.slots[i], layout.memberNames[i]);
+    auto value = FieldOf(s.SlotsOf(o)[i], layout.memberNames[i]);
     if (!value) return value.error();
     record.fields.push_back(Field{layout.memberNames[i], *value});
   }
@@ -130,9 +130,9 @@ Expected<Entries<ClassRecord>> DictionaryOf(const ParsedStream& s) {
   if (array.kind != Object::Kind::ObjectArray) {
     return Error{array.offset, "an array of key-value pairs", Describe(s, array)};
   }
-  entries.reserve(array.slots.size());
+  entries.reserve(array.slotCount);
   std::set<std::int32_t> keys;
-  for (const Slot& element : array.slots) {
+  for (const Slot& element : s.SlotsOf(array)) {
     auto pair = Referenced(s, element, "a key-value pair");
     if (!pair) return pair.error();
     if ((*pair)->kind != Object::Kind::Class) return Error{(*pair)->offset, "a key-value pair", Describe(s, **pair)};

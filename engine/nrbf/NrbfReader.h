@@ -13,7 +13,7 @@ namespace eng::nrbf {
 
 // Reads serialiser streams one after another from a buffer, each as the value kind the caller
 // expects. Whatever the bytes hold, a read returns a value or an Error naming the offset; a
-// failed read leaves the position where it was.
+// failed read leaves the position where it was. The bytes must outlive the reader.
 class NrbfReader {
  public:
   explicit NrbfReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
