@@ -1,6 +1,7 @@
 #include "engine/nrbf/NrbfWriter.h"
 
 #include <bit>
+#include <initializer_list>
 #include <map>
 
 namespace eng::nrbf {
@@ -17,6 +18,16 @@ PrimitiveType TypeOf(const FieldValue& v) {
     case 3: return PrimitiveType::Single;
     default: return PrimitiveType::Double;
   }
+}
+
+// Joins type-name pieces. (Chains of std::string + trip a false -Wrestrict in GCC 12 at -O3.)
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::size_t n = 0;
+  for (std::string_view p : parts) n += p.size();
+  std::string s;
+  s.reserve(n);
+  for (std::string_view p : parts) s.append(p);
+  return s;
 }
 
 // Two records share class metadata only when their names, members and member types all agree.
@@ -64,13 +75,6 @@ void NrbfWriter::Header() {
 }
 
 void NrbfWriter::End() { Record(RecordType::MessageEnd); }
-
-std::string NrbfWriter::Qualified(std::string_view className) const {
-  std::string s(className);
-  s += ", ";
-  s += library_;
-  return s;
-}
 
 void NrbfWriter::BoxedPrimitive(std::string_view typeName, PrimitiveType type,
                                 std::uint64_t bits) {
@@ -134,7 +138,7 @@ void NrbfWriter::WriteInt32List(std::span<const std::int32_t> values) {
   Header();
   Record(RecordType::SystemClassWithMembersAndTypes);
   Int32(kRootId);
-  Text(std::string(kListPrefix) + "[[" + std::string(kInt32Name) + ", " + std::string(kCoreLibrary) + "]]");
+  Text(Concat({kListPrefix, "[[", kInt32Name, ", ", kCoreLibrary, "]]"}));
   Int32(3);
   Text("_items");
   Text("_size");
@@ -171,10 +175,10 @@ void NrbfWriter::FieldValueBytes(const FieldValue& v) {
 void NrbfWriter::WriteClassDictionary(
     std::string_view valueClass, std::span<const std::pair<std::int32_t, ClassRecord>> entries) {
   const auto count = static_cast<std::int32_t>(entries.size());
-  const std::string intArg = "[" + std::string(kInt32Name) + ", " + std::string(kCoreLibrary) + "]";
-  const std::string args = "[" + intArg + ",[" + Qualified(valueClass) + "]]";
-  const std::string pairName = std::string(kPairPrefix) + args;
-  const std::string comparerName = std::string(kComparerPrefix) + "[" + intArg + "]";
+  const std::string intArg = Concat({"[", kInt32Name, ", ", kCoreLibrary, "]"});
+  const std::string args = Concat({"[", intArg, ",[", valueClass, ", ", library_, "]]"});
+  const std::string pairName = Concat({kPairPrefix, args});
+  const std::string comparerName = Concat({kComparerPrefix, "[", intArg, "]"});
 
   // Ids come from one counter in the order the runtime meets things: the dictionary, its
   // comparer, the pair array, then per pair its own (negated) id, the library once, the value.
@@ -198,7 +202,7 @@ void NrbfWriter::WriteClassDictionary(
   Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
   Text(comparerName);
   Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-  if (count > 0) Text(pairName + "[]");
+  if (count > 0) Text(Concat({pairName, "[]"}));
   Int32(count);  // one version step per Add
   Record(RecordType::MemberReference);
   Int32(comparerId);

@@ -47,7 +47,6 @@ class NrbfWriter {
   void BoxedPrimitive(std::string_view typeName, PrimitiveType type, std::uint64_t bits);
   void FieldType(const FieldValue& v);
   void FieldValueBytes(const FieldValue& v);
-  std::string Qualified(std::string_view className) const;
 
   std::string library_;
   std::vector<std::uint8_t> out_;

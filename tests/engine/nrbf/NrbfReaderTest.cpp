@@ -176,7 +176,7 @@ TEST(NrbfReader, RoundTripsRandomValues) {
           const int n = pick(0, 80);
           // Mostly one layout per dictionary, sometimes a second class mixed in.
           std::vector<std::string> names;
-          for (int f = pick(0, 6); f > 0; --f) names.push_back("f" + std::to_string(f));
+          for (int f = pick(0, 6); f > 0; --f) names.push_back(std::string(1, 'f').append(std::to_string(f)));
           std::vector<FieldValue> kinds;
           for (std::size_t f = 0; f < names.size(); ++f) kinds.push_back(randomField());
           for (int i = 0; i < n; ++i) {
