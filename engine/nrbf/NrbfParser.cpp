@@ -76,7 +76,7 @@ class Parser {
 
   Expected<ParsedStream> Run() {
     out_.start = pos_;
-    if (!Header() || !Body() || !Resolve()) return *error_;
+    if (!Header() || !Body() || !Resolve()) return error_.value_or(Error{pos_, "a well-formed stream", {}});
     out_.end = pos_;
     return std::move(out_);
   }

@@ -95,8 +95,40 @@ public static class Golden
         return mem.ToArray();
     }
 
+    static string Show(object v)
+    {
+        if (v is CharData c)
+            return "CharData(" + c.icharacterindex + "," + c.level + "," + c.equipWeaponId + "," + c.equipAcc1 + "," + c.exp + ")";
+        if (v is Item i)
+            return "Item(" + i.id + "," + i.index + "," + i.upgrade + "," + i.increaseAbility.ToString("R") + ")";
+        if (v is DateTime t) return "DateTime(" + t.Ticks + "," + t.Kind + ")";
+        if (v is float f) return "Single(" + f.ToString("R") + ")";
+        if (v is string s) return "String(\"" + s + "\")";
+        if (v is List<int> l) return "List<int>[" + string.Join(",", l) + "] capacity " + l.Capacity;
+        if (v is System.Collections.IDictionary d)
+        {
+            var parts = new List<string>();
+            foreach (System.Collections.DictionaryEntry e in d) parts.Add(e.Key + ":" + Show(e.Value));
+            return v.GetType().Name + "{" + string.Join(" ", parts) + "}";
+        }
+        return v.GetType().Name + "(" + v + ")";
+    }
+
+    // Reads back a file of streams written by anyone (our C++ writer included) and prints them.
+    static void Dump(string path)
+    {
+        var f = new BinaryFormatter();
+        using (var file = File.OpenRead(path))
+            while (file.Position < file.Length) Console.WriteLine(Show(f.Deserialize(file)));
+    }
+
     public static void Main(string[] args)
     {
+        if (args.Length == 2 && args[0] == "--dump")
+        {
+            Dump(args[1]);
+            return;
+        }
         string dir = args.Length > 0 ? args[0] : ".";
         var files = new Dictionary<string, object[]>
         {
