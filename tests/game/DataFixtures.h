@@ -39,10 +39,10 @@ class FakeLngStore : public LngStore {
       ++writes;
     }
   }
-  std::string SystemLanguage() const override { return system; }
+  eng::SystemLanguage SystemLanguage() const override { return eng::LanguageFromLocale(system); }
 
   std::string stored;
-  std::string system = "en_US.UTF-8";
+  std::string system = "en_US.UTF-8";  // a locale, read as the engine reads the environment
   int writes = 0;
 };
 

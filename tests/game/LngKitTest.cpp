@@ -3,6 +3,7 @@
 #include "tests/game/DataFixtures.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,36 @@ namespace {
 using Language = test::LoadedTables;
 
 TEST(NaturalLanguage, SystemLanguagesMapToTheirCodes) {
+  using L = eng::SystemLanguage;
   struct Case {
-    const char* system;
+    L system;
     const char* code;
-  } cases[] = {{"pt_BR.UTF-8", "PT-BR"}, {"pt_PT", "PT-BR"},   {"hu_HU.UTF-8", "EN"},      {"en_GB", "EN"},
-               {"fr_FR", "FR"},          {"de", "DE"},         {"id_ID", "ID"},            {"it_IT", "IT"},
-               {"ja_JP", "JA"},          {"ko_KR.UTF-8", "KO"}, {"ru_RU", "RU"},           {"es_MX", "ES"},
-               {"th_TH", "TH"},          {"tr_TR", "TR"},      {"vi_VN", "VI"},            {"zh_CN.UTF-8", "CS"},
-               {"zh-Hans", "CS"},        {"zh_TW", "CT"},      {"zh-Hant-HK", "CT"},       {"zh", "EN"},
-               {"hi_IN", "EN"},          {"", "EN"},           {"C", "EN"},                {"ChineseSimplified", "CS"},
-               {"Portuguese", "PT-BR"},  {"Hungarian", "EN"}};
-  for (const auto& c : cases) EXPECT_EQ(LngKit::GetNaturalLng(c.system), c.code) << c.system;
+  } cases[] = {{L::French, "FR"},     {L::German, "DE"},    {L::Indonesian, "ID"},        {L::Italian, "IT"},
+               {L::Japanese, "JA"},   {L::Korean, "KO"},    {L::Portuguese, "PT-BR"},     {L::Russian, "RU"},
+               {L::Spanish, "ES"},    {L::Thai, "TH"},      {L::Turkish, "TR"},           {L::Vietnamese, "VI"},
+               {L::ChineseSimplified, "CS"}, {L::ChineseTraditional, "CT"}, {L::Chinese, "EN"},
+               {L::English, "EN"},    {L::Hindi, "EN"},     {L::Unknown, "EN"}};
+  for (const auto& c : cases) EXPECT_EQ(LngKit::GetNaturalLng(c.system), c.code) << c.code;
+}
+
+TEST(NaturalLanguage, DeviceLocalesEndToEnd) {
+  for (auto [locale, code] : {std::pair{"pt_BR.UTF-8", "PT-BR"}, std::pair{"pt_PT", "PT-BR"},
+                              std::pair{"hu_HU.UTF-8", "EN"}, std::pair{"zh_TW", "CT"}, std::pair{"zh", "EN"}})
+    EXPECT_EQ(LngKit::GetNaturalLng(eng::LanguageFromLocale(locale)), code) << locale;
+}
+
+TEST(WorldLanguageStore, KeepsTheChoiceInTheWorldsSettings) {
+  eng::HeadlessHost host;
+  host.world().app().systemLanguage = eng::SystemLanguage::German;
+  LngKit::Reset();
+  LngKit::UseStore(nullptr);
+  LngKit::LngSetting();
+  EXPECT_EQ(LngKit::currentLanguage(), "DE");
+  EXPECT_EQ(host.world().settings().GetString(LngKit::KEY_LNG), "DE");
+  host.world().settings().SetString(LngKit::KEY_LNG, "JA");
+  LngKit::LngSetting();
+  EXPECT_EQ(LngKit::currentLanguage(), "JA");
+  LngKit::Reset();
 }
 
 TEST_F(Language, FirstStartTakesTheSystemLanguageAndStoresIt) {
