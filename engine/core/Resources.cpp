@@ -70,6 +70,8 @@ GameObject* Resources::Instantiate(const TemplateRef& tmpl, Transform* parent) {
     LogError("Instantiate of an empty template");
     return nullptr;
   }
+  // The copy wakes once it is whole and under its parent.
+  World::AwakeHold hold(world_);
   GameObject* o = nullptr;
   try {
     o = tmpl->build(world_);

@@ -36,12 +36,16 @@ bool SceneManager::IsRegistered(std::string_view name) const { return builders_.
 void SceneManager::Build(Scene* scene, const SceneBuilder& build) {
   Scene* outer = building_;
   building_ = scene;
-  try {
-    build(world_);
-  } catch (const std::exception& e) {
-    LogError("scene '{}' failed to build: {}", scene->name, e.what());
+  {
+    // The scene wakes once it stands whole.
+    World::AwakeHold hold(world_);
+    try {
+      build(world_);
+    } catch (const std::exception& e) {
+      LogError("scene '{}' failed to build: {}", scene->name, e.what());
+    }
+    building_ = outer;
   }
-  building_ = outer;
 }
 
 void SceneManager::UnloadAllButPersistent() {

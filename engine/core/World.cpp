@@ -90,6 +90,10 @@ void World::CompactRegistry() {
 
 void World::AwakeAndEnable(Component* c) {
   if (c->destroyed_) return;
+  if (awakeHolds_ > 0) {
+    heldAwake_.emplace_back(c);
+    return;
+  }
   if (!c->awoken_) {
     c->awoken_ = true;
     Guarded(c, "Awake", [&] { c->Awake(); });
@@ -98,6 +102,15 @@ void World::AwakeAndEnable(Component* c) {
   if (c->destroyed_ || !c->enabled_ || c->enabledCalled_ || !c->object_->activeInHierarchy()) return;
   c->enabledCalled_ = true;
   Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+}
+
+void World::ReleaseAwakeHold() {
+  if (--awakeHolds_ > 0) return;
+  // Index loop: an Awake may add components (they wake at once: the hold is over).
+  auto held = std::move(heldAwake_);
+  heldAwake_.clear();
+  for (auto& r : held)
+    if (Component* c = r.get(); c && c->object_->activeInHierarchy()) AwakeAndEnable(c);
 }
 
 void World::Activate(GameObject& o) {

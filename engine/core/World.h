@@ -88,6 +88,21 @@ class World {
   }
   size_t objectCount() const { return objects_.size(); }
 
+  // While one of these lives, Awake and OnEnable wait: they run when the outermost one
+  // ends, in the order the components were added, for those then active. Scene and
+  // template builds use it, so every object of a build exists (and a template has its
+  // parent) before the first Awake, as when a scene or prefab loads.
+  class AwakeHold {
+   public:
+    explicit AwakeHold(World& w) : world_(w) { ++world_.awakeHolds_; }
+    ~AwakeHold() { world_.ReleaseAwakeHold(); }
+    AwakeHold(const AwakeHold&) = delete;
+    AwakeHold& operator=(const AwakeHold&) = delete;
+
+   private:
+    World& world_;
+  };
+
   // --- messages ---
   // Calls every handler registered under the name on the object's components (in component
   // order). With required set and no receiver, logs an error. Returns the handler count.
@@ -155,6 +170,7 @@ class World {
   void Activate(GameObject& o);    // o became active in the hierarchy
   void Deactivate(GameObject& o);  // o became hidden in the hierarchy
   void AwakeAndEnable(Component* c);
+  void ReleaseAwakeHold();
   void DestroyNow(GameObject* o);
   void DestroyNow(Component* c);
   void ProcessDestroys();
@@ -185,6 +201,8 @@ class World {
   };
   std::vector<HookEntry> hooks_;
   int nextHookId_ = 1;
+  int awakeHolds_ = 0;
+  std::vector<Ref<Component>> heldAwake_;
   bool tearingDown_ = false;
 };
 

@@ -92,3 +92,44 @@ TEST_F(Scenes, SetActiveSceneAndUnknownNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Looks, when it wakes, for what a scene or template build makes after it.
+struct Registrar : eng::Component {
+  bool sawChild = false;
+  bool sawParent = false;
+  void Awake() override {
+    sawChild = transform().Find("Popup") != nullptr;
+    sawParent = transform().parent() != nullptr;
+  }
+};
+
+TEST(Builds, SceneAndTemplateWakeOnceWhole) {
+  eng::HeadlessHost host;
+  auto& w = host.world();
+  w.scenes().Register("Main", [](eng::World& world) {
+    eng::GameObject* root = world.CreateObject("UiRoot");
+    root->AddComponent<Registrar>();
+    world.CreateObject("Popup", &root->transform());
+  });
+  w.resources().RegisterTemplate("UI/Panel", [](eng::World& world) {
+    eng::GameObject* root = world.CreateObject("Panel");
+    root->AddComponent<Registrar>();
+    world.CreateObject("Popup", &root->transform());
+    return root;
+  });
+  w.scenes().LoadScene("Main");
+  auto* inScene = w.Find("UiRoot")->GetComponent<Registrar>();
+  EXPECT_TRUE(inScene->sawChild) << "children made later in the builder exist at Awake";
+  eng::GameObject* holder = w.CreateObject("Holder");
+  eng::GameObject* panel = w.resources().Instantiate("UI/Panel", &holder->transform());
+  auto* inTemplate = panel->GetComponent<Registrar>();
+  EXPECT_TRUE(inTemplate->sawChild);
+  EXPECT_TRUE(inTemplate->sawParent) << "a template copy wakes under its parent";
+  // Outside a build a component wakes at once.
+  auto* now = w.CreateObject("Loose")->AddComponent<Registrar>();
+  EXPECT_FALSE(now->sawChild);
+}
+
+}  // namespace
