@@ -1,0 +1,55 @@
+#include "game/shop/InAppPurchase.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "game/rules/SceneSingleton.h"
+
+namespace game {
+
+namespace {
+
+PurchaseService::Setup& Configured() {
+  static PurchaseService::Setup setup;
+  return setup;
+}
+
+}  // namespace
+
+eng::Ref<InAppPurchase> InAppPurchase::ins;
+
+void InAppPurchase::Configure(PurchaseService::Setup setup) { Configured() = std::move(setup); }
+
+InAppPurchase* InAppPurchase::Create() {
+  // The only service that survives scene loads.
+  return CreateSceneSingleton(ins, "InAppPurchase", true, Configured());
+}
+
+InAppPurchase::InAppPurchase(PurchaseService::Setup setup)
+    : service_(std::make_shared<PurchaseService>(std::move(setup))) {}
+
+void InAppPurchase::Awake() { service_->Start(std::vector<std::string>(kProducts.begin(), kProducts.end())); }
+
+void InAppPurchase::Update() { service_->Tick(Now()); }
+
+void InAppPurchase::OnApplicationPause(bool paused) {
+  if (!paused) service_->AppResumed(Now());
+}
+
+double InAppPurchase::Now() const { return world().time().unscaledTime; }
+
+eng::Routine InAppPurchase::PurchaseRoutine(std::string code, std::shared_ptr<ResultBox> rBox) {
+  rBox->SetTry();
+  if (!service_->storeReady()) {
+    // The store never started: nothing can be bought in this run.
+    rBox->SetFail(Result::Fail);
+    co_return;
+  }
+  PurchaseForNative(code, rBox);
+  while (rBox->isTry()) co_await eng::NextFrame{};
+}
+
+void InAppPurchase::PurchaseForNative(const std::string& code, std::shared_ptr<ResultBox> rBox) {
+  service_->Buy(code, std::move(rBox), Now());
+}
+
+}  // namespace game

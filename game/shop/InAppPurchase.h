@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/app/Result.h"
+#include "game/shop/PurchaseService.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace game {
+
+// The purchase service: one object for the whole run, kept across scene loads. It
+// registers the game's consumable products with the store, buys one product into
+// a result box and grants what the store delivers (see PurchaseService).
+class InAppPurchase : public eng::Component {
+ public:
+  static constexpr std::array<const char*, 8> kProducts = {
+      "morvanediamond1000", "morvanediamond4900", "morvanediamond49000", "morvanediamond90000",
+      "beginnerpackage",    "travelerpackage",    "adventurerpackag",    "advancedpackage",
+  };
+
+  static eng::Ref<InAppPurchase> ins;
+
+  // The store and files the app chose; read by Create. Without one, buying fails.
+  static void Configure(PurchaseService::Setup setup);
+  // Makes the object "InAppPurchase" once, in the current world.
+  static InAppPurchase* Create();
+
+  explicit InAppPurchase(PurchaseService::Setup setup);
+
+  // Waits until the store has answered (or the wait has ended); the box tells how it went.
+  eng::Routine PurchaseRoutine(std::string code, std::shared_ptr<ResultBox> rBox);
+  void PurchaseForNative(const std::string& code, std::shared_ptr<ResultBox> rBox);
+
+  PurchaseService& service() { return *service_; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  double Now() const;
+
+  std::shared_ptr<PurchaseService> service_;
+};
+
+}  // namespace game
