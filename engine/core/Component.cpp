@@ -75,8 +75,9 @@ bool Component::HandlesMessage(const std::string& name) const {
 
 bool Component::Deliver(const std::string& name, const std::any& arg) {
   bool any = false;
-  // Index loop: a handler may register more handlers.
-  for (size_t i = 0; i < messages_.size(); ++i) {
+  // A handler may destroy this component (or register more handlers): check before each step.
+  Ref<Component> self(this);
+  for (size_t i = 0; self && i < messages_.size(); ++i) {
     if (messages_[i].first != name) continue;
     any = true;
     MessageHandler h = messages_[i].second;

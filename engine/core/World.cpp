@@ -332,8 +332,7 @@ int World::SendMessage(GameObject& object, const std::string& name, const std::a
   for (size_t i = 0; keep && i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
     if (c->destroyed_) continue;
-    for (auto& m : c->messages_)
-      if (m.first == name) ++count;
+    if (c->HandlesMessage(name)) ++count;
     c->Deliver(name, arg);
   }
   if (count == 0 && required) LogError("message '{}' has no receiver on '{}'", name, object.name_);

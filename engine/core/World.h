@@ -105,7 +105,8 @@ class World {
 
   // --- messages ---
   // Calls every handler registered under the name on the object's components (in component
-  // order). With required set and no receiver, logs an error. Returns the handler count.
+  // order). With required set and no receiver, logs an error. Returns how many components
+  // received it.
   int SendMessage(GameObject& object, const std::string& name, const std::any& arg = {}, bool required = true);
   // The same for the object and its active descendants.
   int BroadcastMessage(GameObject& object, const std::string& name, const std::any& arg = {},

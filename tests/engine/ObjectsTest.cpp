@@ -195,3 +195,24 @@ TEST(Instantiate, DeepCopyWithRemappedHandles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that destroys its own object at once must not leave the sender reading freed memory.
+TEST(Messages, HandlerMayDestroyTheReceiverAtOnce) {
+  struct SelfDestroy : eng::Component {
+    void Awake() override {
+      RegisterMessage("Crush", [this] { world().DestroyImmediate(&gameObject()); });
+      RegisterMessage("Crush", [] {});
+    }
+  };
+  eng::HeadlessHost host;
+  eng::GameObject* o = host.world().CreateObject("chip");
+  o->AddComponent<SelfDestroy>();
+  o->AddComponent<SelfDestroy>();
+  eng::Ref<eng::GameObject> ref(o);
+  EXPECT_EQ(host.world().SendMessage(*o, "Crush"), 1);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
