@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hero-cannot-hold", "ItemInfo/herodefault", 2, "iarms", "hero 2 cannot hold the weapon 1002001"},
         Case{"empty-text", "ItemInfo/translation", 51, "FR", "id 50 is empty"},
         Case{"lost-placeholder", "ItemInfo/translation", 57, "DE", "placeholders none, the English one {0}"},
+        Case{"format-without-value", "ItemInfo/translation", 58, "EN", "HP_X has placeholders none, its screens fill {0}"},
         Case{"korean-label", "ItemInfo/translation", 1, "KO", "must read \"KO\""},
         Case{"short-translation", "ItemInfo/translation", 0, "", "121 are needed"},
         Case{"mix-row-missing", "ItemInfo/strengthen", 0, "imixclass", "no row for 10"},

@@ -151,6 +151,21 @@ std::string Joined(const std::multiset<std::string>& set) {
   return out.empty() ? "none" : out;
 }
 
+// Format texts and how many values their screens fill in.
+struct FormatText {
+  int id;
+  const char* name;
+  int values;
+};
+constexpr FormatText kFormatTexts[] = {
+    {56, "ATK_X", 1},          {57, "HP_X", 1},          {58, "EXP_X", 1},         {59, "GOLD_X", 1},
+    {60, "CRI_X", 1},          {61, "DEF_VALUE", 1},     {62, "DODGE_VALUE", 1},   {63, "UPGRADE_X_X", 2},
+    {69, "ATK_X2", 2},         {70, "CRI_X2", 2},        {71, "DEF_VALUE2", 2},    {72, "DODGE_VALUE2", 2},
+    {81, "ITEM_SELL_DESC", 2}, {82, "SUB_MISSION_BLOCK_X", 1}, {83, "SUB_MISSION_SUGAR_X", 1},
+    {84, "SUB_MISSION_JELLY_X", 1}, {107, "DESC_TO_BUY_TIME", 1}, {108, "DESC_TO_BUY_TURN", 1},
+    {109, "DO_YOU_WANT_INCRASE_BAG_SIZE", 1},
+};
+
 void CheckTranslation(const ItemTables& t, Findings& f) {
   const std::string table = Path("translation");
   const auto* reference = t.dicLng.Find("EN");
@@ -170,6 +185,17 @@ void CheckTranslation(const ItemTables& t, Findings& f) {
               "the text of id " + std::to_string(r) + " has placeholders " + Joined(own) + ", the English one " +
                   Joined(expected));
     }
+  }
+  // The other languages follow English, so English must hold what the screens fill in.
+  for (const auto& format : kFormatTexts) {
+    if (static_cast<size_t>(format.id) >= reference->size()) continue;
+    std::multiset<std::string> expected;
+    for (int i = 0; i < format.values; ++i) expected.insert("{" + std::to_string(i) + "}");
+    auto own = Placeholders((*reference)[static_cast<size_t>(format.id)]);
+    if (own != expected)
+      f.Add(table, format.id + 1, "EN",
+            std::string("the format text ") + format.name + " has placeholders " + Joined(own) + ", its screens fill " +
+                Joined(expected));
   }
   // Weapons show their Korean texts only while the current language's label reads exactly "KO".
   if (const auto* korean = t.dicLng.Find("KO"); korean && !korean->empty() && korean->front() != "KO")
