@@ -1,6 +1,8 @@
 #include "apps/morvane/HeadlessRunner.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppFacts.h"
+#include "engine/store/SandboxStore.h"
+#include "game/shop/DesktopStore.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(int64_t{0}, INT64_MAX))
       ->capture_default_str();
   app.add_option("--data-dir", dataDir, "Folder for the save file and settings")->capture_default_str();
+  std::string store = "decline";
+  app.add_option("--store", store, "Headless answer of the sandbox store to a purchase")
+      ->check(CLI::IsMember({"approve", "decline", "never"}))
+      ->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -57,6 +63,9 @@ int main(int argc, char** argv) {
     return Usage("--data-dir " + dataDir + ": cannot use it as a folder" + (ec ? ": " + ec.message() : ""));
 
   if (!headless) eng::LogInfo("the window host is not built yet; running headless");
+  // No money moves on the desktop: the sandbox store answers as --store says (the window
+  // host will ask with eng::DialogPurchasePrompt instead).
+  game::ConfigureDesktopStore(dataDir, std::make_shared<eng::FixedPurchasePrompt>(*eng::ParseSandboxAnswer(store)));
   morvane::RunOptions options;
   options.frames = frames;
   options.seed = static_cast<uint64_t>(seed);

@@ -181,6 +181,10 @@ int GameSystem::WhoIsUpgradeStuff(const std::vector<int>& itemIds) {
 }
 
 void GameSystem::UpgradeItemRoutine(std::vector<int> _itemIds, const OnUpgradeOrMix& _onResultUpgradeOrMix) {
+  if (!_onResultUpgradeOrMix) {
+    eng::LogError("UpgradeItemRoutine needs a result callback; nothing upgraded");
+    return;
+  }
   ResultBox box;
   auto fail = [&](Result why) {
     box.SetFail(why);
@@ -219,6 +223,10 @@ Result GameSystem::UpgradeItem(const std::vector<int>& _itemIds, int _itemIdTarg
 }
 
 void GameSystem::MixItemRoutine(std::vector<int> itemIds, const OnUpgradeOrMix& onResultUpgradeOrMix) {
+  if (!onResultUpgradeOrMix) {
+    eng::LogError("MixItemRoutine needs a result callback; nothing mixed");
+    return;
+  }
   ResultBox box;
   auto fail = [&](Result why) {
     box.SetFail(why);
@@ -235,6 +243,11 @@ void GameSystem::MixItemRoutine(std::vector<int> itemIds, const OnUpgradeOrMix& 
   U().gold(U().gold() - cost);
   int firstClass = GameUtil::GetItemClassById(itemIds[0]);
   int newId = NewItemByMix(itemIds);
+  if (newId == -1) {
+    // The tables have no item to make: the two items stay and the gold comes back.
+    U().gold(U().gold() + cost);
+    return fail(Result::Bad_ItemCode);
+  }
   Save();
   box.SetSuccess(GameUtil::GetItemClassById(newId) > firstClass ? Result::Upgrade_BigSuccess : Result::Upgrade_Fail);
   onResultUpgradeOrMix(box, newId);
@@ -247,6 +260,7 @@ int GameSystem::NewItemByMix(const std::vector<int>& itemIds) {
   float v = random_->Value();
   int newClass = v <= row.pmixfail ? c : std::min(c + 1, Const::MAX_ITEM_CLASS);
   int index = GetItemIdxRandom(newClass, kind);
+  if (index == -1) return -1;
   UserData::RevItem(itemIds[0]);
   UserData::RevItem(itemIds.at(1));
   return AddNewItem(index);

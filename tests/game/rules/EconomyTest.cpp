@@ -199,6 +199,24 @@ TEST_F(Economy, MixRefusals) {
                       });
 }
 
+TEST_F(Economy, MixWithNoItemToMakeKeepsBothAndTheGold) {
+  ItemTables t = SmallTables();
+  RowDic<ItemArmor> armour("armor");
+  for (const auto& [key, row] : t.dicArmorB)
+    if (row->iclass != 3) armour.Add(key, row);
+  t.dicArmorB = std::move(armour);
+  ItemDic::Install(std::move(t));
+  int a = Give(ArmorIdx(2));
+  int b = Give(ArmorIdx(2));
+  u().gold(1000);
+  random->values = {0.9f};  // up to class 3, which has no armour
+  rules().MixItemRoutine({a, b}, Capture());
+  EXPECT_EQ(upgraded.detail, Result::Bad_ItemCode);
+  EXPECT_TRUE(u().dicHasItem.contains(a));
+  EXPECT_TRUE(u().dicHasItem.contains(b));
+  EXPECT_EQ(u().gold(), 1000);
+}
+
 TEST_F(Economy, BagGrowsToTwoHundredThenIsFull) {
   u().bagSize = 195;
   u().cash(7);
