@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/rules/GameSystem.h"
 #include "game/rules/SceneSingleton.h"
 
 namespace game {
@@ -27,7 +28,18 @@ InAppPurchase* InAppPurchase::Create() {
 InAppPurchase::InAppPurchase(PurchaseService::Setup setup)
     : service_(std::make_shared<PurchaseService>(std::move(setup))) {}
 
-void InAppPurchase::Awake() { service_->Start(std::vector<std::string>(kProducts.begin(), kProducts.end())); }
+void InAppPurchase::Awake() {
+  service_->onGranted = [this](const std::string& productId, const PurchaseGoods& goods) {
+    if (GameSystem::ins) {
+      RulesHooks& hooks = GameSystem::ins->hooks();
+      if (goods.diamonds) hooks.GoodsChanged(GoodsType::Diamond);
+      if (goods.gold) hooks.GoodsChanged(GoodsType::Gold);
+      if (goods.hearts) hooks.GoodsChanged(GoodsType::Heart);
+    }
+    if (onGranted) onGranted(productId, goods);
+  };
+  service_->Start(std::vector<std::string>(kProducts.begin(), kProducts.end()));
+}
 
 void InAppPurchase::Update() { service_->Tick(Now()); }
 

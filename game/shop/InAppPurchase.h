@@ -7,6 +7,7 @@
 #include "game/shop/PurchaseService.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ class InAppPurchase : public eng::Component {
   void PurchaseForNative(const std::string& code, std::shared_ptr<ResultBox> rBox);
 
   PurchaseService& service() { return *service_; }
+
+  // Told after every grant, whether a buy of this run waited for it or not (the package
+  // offer moves to its next step here). The resource bar is refreshed before.
+  std::function<void(const std::string& productId, const PurchaseGoods& goods)> onGranted;
 
  protected:
   void Awake() override;

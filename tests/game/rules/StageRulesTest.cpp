@@ -165,6 +165,20 @@ TEST_F(StageRules, SandglassHeartsAndRevive) {
   EXPECT_EQ(hooks->saves, 3);
 }
 
+TEST_F(StageRules, InputBlocksWhileAnimatingOrLoading) {
+  int animating = 0;
+  GameSystem::uiAnimationCount = [&] { return animating; };
+  EXPECT_FALSE(GameSystem::IsInputBlock());
+  animating = 1;
+  EXPECT_TRUE(GameSystem::IsInputBlock());
+  animating = 0;
+  GameSystem::loading = 2;
+  EXPECT_TRUE(GameSystem::IsInputBlock());
+  GameSystem::uiAnimationCount = nullptr;
+  GameSystem::loading = 0;
+  EXPECT_EQ(GameSystem::Create(), &rules());  // made once
+}
+
 TEST_F(StageRules, ColoursAndHeroes) {
   const int heroOfColour[] = {1, 3, 6, 2, 5, 4};
   for (int colour = 0; colour < 6; ++colour) {

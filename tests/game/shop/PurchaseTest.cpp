@@ -28,7 +28,8 @@ TEST_F(PurchaseTest, SuccessGrantsSavesThenConfirms) {
   EXPECT_EQ(order, (std::vector<std::string>{"saved with the goods", "confirmed"}));
   EXPECT_EQ(run.store->requests(), std::vector<std::string>{kPackId});
   EXPECT_EQ(disk.account->TimesConfirmed("scripted-1"), 1);
-  EXPECT_EQ(run.hooks->goodsChanged, std::vector<GoodsType>{GoodsType::Diamond});
+  // Once when granted, once more as the shop's buy ends.
+  EXPECT_EQ(run.hooks->goodsChanged, (std::vector<GoodsType>{GoodsType::Diamond, GoodsType::Diamond}));
   EXPECT_TRUE(run.hooks->shopMessages.empty());
 }
 
@@ -78,9 +79,13 @@ TEST_F(PurchaseTest, CallbackForAnotherProductDoesNotCompleteTheBuy) {
   std::optional<ResultBox> box;
   GameSystem::ins->BuySomethingInShop(kPack, [&](const ResultBox& b) { box = b; });
   run.host.StepFrames(2);
+  std::vector<std::string> granted;
+  InAppPurchase::ins->onGranted = [&](const std::string& id, const PurchaseGoods&) { granted.push_back(id); };
   run.store->Pay("beginnerpackage");  // bought elsewhere, or delivered late
   run.host.StepFrames(2);
   EXPECT_FALSE(box);  // still waiting for its own product
+  EXPECT_EQ(granted, std::vector<std::string>{"beginnerpackage"});
+  EXPECT_EQ(run.hooks->goodsChanged, (std::vector<GoodsType>{GoodsType::Diamond, GoodsType::Gold, GoodsType::Heart}));
   EXPECT_EQ(run.u().cash(), 7 + 10);
   EXPECT_EQ(run.u().gold(), 100 + 5000);
   EXPECT_EQ(run.u().pLive, 5 + 5);
