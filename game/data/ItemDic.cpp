@@ -1,7 +1,6 @@
 #include "game/data/ItemDic.h"
 
 #include "engine/log/Log.h"
-#include "game/data/LngKit.h"
 #include "game/data/TextNumber.h"
 
 namespace game {
