@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Owns the running tweens and advances them once a frame (after late update).
+class TweenManager {
+ public:
+  // Advances every running tween by its clock's frame time.
+  void Update(float scaledDelta, float unscaledDelta);
+
+  // Hands a tween to the manager; the helpers below do this for you.
+  template <typename T>
+  std::shared_ptr<T> Add(std::shared_ptr<T> tween) {
+    pending_.push_back(tween);
+    return tween;
+  }
+
+  template <typename T>
+  std::shared_ptr<ValueTween<T>> To(typename ValueTween<T>::Getter get, typename ValueTween<T>::Setter set, T end,
+                                    float duration) {
+    return Add(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration));
+  }
+  // Runs a float from a to b, handing each value to onValue.
+  std::shared_ptr<ValueTween<float>> Value(float from, float to, float duration, std::function<void(float)> onValue);
+  SequenceHandle NewSequence();
+
+  // Kills every tween with this id; returns how many.
+  int KillById(std::string_view id, bool complete = false);
+  void KillAll(bool complete = false);
+  // Running tweens, sequences counted once (their children are inside them).
+  int ActiveCount() const;
+
+ private:
+  std::vector<TweenHandle> running_;
+  std::vector<TweenHandle> pending_;
+};
+
+}  // namespace eng
