@@ -1,0 +1,116 @@
+#include "engine/render/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+namespace {
+
+SDL_Vertex Vert(const Quad& q, Tint tint, float u, float v) {
+  Vec2 p = q.At(u, v);
+  SDL_Vertex out;
+  out.position = {p.x, p.y};
+  out.color = ToSdl(Lerp(tint.bottom, tint.top, v));
+  out.tex_coord = {q.uv.x + u * q.uv.w, q.uv.y + (1 - v) * q.uv.h};
+  return out;
+}
+
+// Triangles of a convex polygon given in (u, v) of the quad, as a fan.
+void AppendFan(DrawItem& item, const Quad& q, Tint tint, const std::vector<Vec2>& uv) {
+  if (uv.size() < 3) return;
+  int base = int(item.vertices.size());
+  for (auto& p : uv) item.vertices.push_back(Vert(q, tint, p.x, p.y));
+  for (int i = 1; i + 1 < int(uv.size()); ++i) {
+    item.indices.push_back(base);
+    item.indices.push_back(base + i);
+    item.indices.push_back(base + i + 1);
+  }
+}
+
+// Point on the unit square's edge in the direction of an angle measured clockwise from up.
+Vec2 EdgePoint(float angle) {
+  float dx = std::sin(angle), dy = std::cos(angle);
+  float s = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + dx * s, 0.5f + dy * s};
+}
+
+}  // namespace
+
+void AppendQuad(DrawItem& item, const Quad& q, Tint tint) {
+  AppendFan(item, q, tint, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+}
+
+void AppendFilledQuad(DrawItem& item, const Quad& q, Tint tint, FillMethod method, float amount, bool invert) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0) return;
+  if (amount >= 1) return AppendQuad(item, q, tint);
+  switch (method) {
+    case FillMethod::Horizontal:
+      if (!invert)
+        AppendFan(item, q, tint, {{0, 0}, {amount, 0}, {amount, 1}, {0, 1}});
+      else
+        AppendFan(item, q, tint, {{1 - amount, 0}, {1, 0}, {1, 1}, {1 - amount, 1}});
+      return;
+    case FillMethod::Vertical:
+      if (!invert)
+        AppendFan(item, q, tint, {{0, 0}, {1, 0}, {1, amount}, {0, amount}});
+      else
+        AppendFan(item, q, tint, {{0, 1 - amount}, {1, 1 - amount}, {1, 1}, {0, 1}});
+      return;
+    case FillMethod::Radial360: {
+      // The sector from 12 o'clock clockwise (counter-clockwise when inverted), cut into
+      // pieces at the corners so every piece is convex.
+      float end = amount * 2 * kPi;
+      float sign = invert ? -1.0f : 1.0f;
+      std::vector<float> cuts = {0};
+      for (float c : {0.25f * kPi, 0.75f * kPi, 1.25f * kPi, 1.75f * kPi})
+        if (c < end) cuts.push_back(c);
+      cuts.push_back(end);
+      for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        Vec2 a = EdgePoint(sign * cuts[i]), b = EdgePoint(sign * cuts[i + 1]);
+        AppendFan(item, q, tint, invert ? std::vector<Vec2>{{0.5f, 0.5f}, a, b} : std::vector<Vec2>{{0.5f, 0.5f}, b, a});
+      }
+      return;
+    }
+  }
+}
+
+void AppendPolyline(DrawItem& item, const std::vector<Vec2>& pts, float startWidth, float endWidth, Color startColor,
+                    Color endColor) {
+  if (pts.size() < 2) return;
+  // Cumulative length decides where along the line each point's width and colour fall.
+  std::vector<float> along(pts.size(), 0);
+  for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Length();
+  float total = along.back() > 0 ? along.back() : 1;
+  int base = int(item.vertices.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
+    Vec2 dir;
+    if (i == 0) dir = pts[1] - pts[0];
+    else if (i + 1 == pts.size()) dir = pts[i] - pts[i - 1];
+    else {
+      Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
+      float la = a.Length(), lb = b.Length();
+      dir = (la > 0 ? a / la : a) + (lb > 0 ? b / lb : b);
+    }
+    float l = dir.Length();
+    Vec2 n = l > 1e-6f ? Vec2{-dir.y / l, dir.x / l} : Vec2{0, 1};
+    float t = along[i] / total;
+    float half = Lerp(startWidth, endWidth, t) * 0.5f;
+    SDL_Color c = ToSdl(Lerp(startColor, endColor, t));
+    Vec2 p0 = pts[i] + n * half, p1 = pts[i] - n * half;
+    item.vertices.push_back({{p0.x, p0.y}, c, {t, 0}});
+    item.vertices.push_back({{p1.x, p1.y}, c, {t, 1}});
+  }
+  for (int i = 0; i + 1 < int(pts.size()); ++i) {
+    int a = base + 2 * i;
+    item.indices.insert(item.indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+  }
+}
+
+}  // namespace eng
