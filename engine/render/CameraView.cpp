@@ -7,18 +7,8 @@ float CameraView::Aspect() const {
   return h > 0 ? PixelWidth() / h : 1.0f;
 }
 
-Mat4 CameraView::WorldToCamera() const { return Mat4::TRS(position, rotation, {1, 1, 1}).Inverse(); }
-
-Mat4 CameraView::Projection() const {
-  float a = Aspect();
-  if (orthographic)
-    return Mat4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, nearClip,
-                       farClip);
-  return Mat4::Perspective(fieldOfView, a, nearClip, farClip);
-}
-
 Vec3 CameraView::WorldToViewport(Vec3 world) const {
-  Vec3 v = rotation.Inverse().Rotate(world - position);
+  Vec3 v = rotation.Inverse() * (world - position);
   float a = Aspect();
   float hx, hy;
   if (orthographic) {
@@ -43,7 +33,7 @@ Vec3 CameraView::ViewportToWorld(Vec3 p) const {
     float t = std::tan(fieldOfView * kDegToRad * 0.5f);
     v = {nx * t * a * p.z, ny * t * p.z, p.z};
   }
-  return position + rotation.Rotate(v);
+  return position + rotation * v;
 }
 
 Vec3 CameraView::ViewportToScreen(Vec3 p) const {

@@ -33,11 +33,9 @@ struct CameraView {
   float PixelWidth() const { return viewport.w * targetWidth; }
   float PixelHeight() const { return viewport.h * targetHeight; }
   float Aspect() const;
-  Vec3 Forward() const { return rotation.Rotate({0, 0, 1}); }
+  Vec3 Forward() const { return rotation * Vec3{0, 0, 1}; }
   bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
 
-  Mat4 WorldToCamera() const;
-  Mat4 Projection() const;
 
   Vec3 WorldToViewport(Vec3 world) const;
   Vec3 ViewportToWorld(Vec3 viewportPoint) const;

@@ -73,7 +73,7 @@ std::vector<PickHit> RaycastAll3D(const std::vector<PickShape>& shapes, const Ra
 std::vector<PickHit> RaycastAll2D(const std::vector<PickShape>& shapes, Vec2 origin, Vec2 direction,
                                   float maxDistance, uint32_t layerMask) {
   std::vector<PickHit> hits;
-  float len = direction.Length();
+  float len = direction.Magnitude();
   Vec3 o{origin.x, origin.y, 0};
   Vec3 d = len > 1e-12f ? Vec3{direction.x / len, direction.y / len, 0} : Vec3{};
   for (const auto& s : shapes) {

@@ -86,7 +86,7 @@ void AppendPolyline(DrawItem& item, const std::vector<Vec2>& pts, float startWid
   if (pts.size() < 2) return;
   // Cumulative length decides where along the line each point's width and colour fall.
   std::vector<float> along(pts.size(), 0);
-  for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Length();
+  for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Magnitude();
   float total = along.back() > 0 ? along.back() : 1;
   int base = int(item.vertices.size());
   for (size_t i = 0; i < pts.size(); ++i) {
@@ -95,10 +95,10 @@ void AppendPolyline(DrawItem& item, const std::vector<Vec2>& pts, float startWid
     else if (i + 1 == pts.size()) dir = pts[i] - pts[i - 1];
     else {
       Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
-      float la = a.Length(), lb = b.Length();
+      float la = a.Magnitude(), lb = b.Magnitude();
       dir = (la > 0 ? a / la : a) + (lb > 0 ? b / lb : b);
     }
-    float l = dir.Length();
+    float l = dir.Magnitude();
     Vec2 n = l > 1e-6f ? Vec2{-dir.y / l, dir.x / l} : Vec2{0, 1};
     float t = along[i] / total;
     float half = Lerp(startWidth, endWidth, t) * 0.5f;

@@ -1,4 +1,4 @@
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateMachine.h"
 #include "engine/anim/ClipPlayer.h"
 
 #include <gtest/gtest.h>
@@ -190,13 +190,13 @@ TEST(Clip, PlayerAdvancedByHandIgnoresTheTimeScale) {
   EXPECT_FLOAT_EQ(r.X(), 1);
 }
 
-TEST(Animator, TriggersMoveBetweenStates) {
+TEST(AnimatorGraph, TriggersMoveBetweenStates) {
   Recorder r;
   ClipPlayer p(&r);
   p.AddClip(MakeClip("off", 1, WrapMode::Clamp, 0, 0));
   p.AddClip(MakeClip("flashOn", 0.25f, WrapMode::Once, 0, 1));
   p.AddClip(MakeClip("flashOff", 0.25f, WrapMode::Once, 1, 0));
-  Animator a(p);
+  AnimatorStateMachine a(p);
   a.AddState("Idle", "off").AddState("On", "flashOn").AddState("Off", "flashOff");
   a.AddTransition("", "On", "On", 0).AddTransition("", "Off", "Off", 0).AddTransition("Off", "", "Idle", 0);
   a.Start();

@@ -1,27 +1,27 @@
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateMachine.h"
 
 #include "engine/log/Log.h"
 
 namespace eng {
 
-Animator& Animator::AddState(std::string name, std::string clip) {
+AnimatorStateMachine& AnimatorStateMachine::AddState(std::string name, std::string clip) {
   if (entry_.empty()) entry_ = name;
   states_.push_back({std::move(name), std::move(clip)});
   return *this;
 }
 
-Animator& Animator::AddTransition(std::string from, std::string trigger, std::string to, float fade) {
+AnimatorStateMachine& AnimatorStateMachine::AddTransition(std::string from, std::string trigger, std::string to, float fade) {
   transitions_.push_back({std::move(from), std::move(trigger), std::move(to), fade});
   return *this;
 }
 
-const Animator::StateDef* Animator::Find(const std::string& name) const {
+const AnimatorStateMachine::StateDef* AnimatorStateMachine::Find(const std::string& name) const {
   for (auto& s : states_)
     if (s.name == name) return &s;
   return nullptr;
 }
 
-void Animator::Enter(const StateDef& s, float fade) {
+void AnimatorStateMachine::Enter(const StateDef& s, float fade) {
   current_ = s.name;
   if (!s.clip.empty()) {
     if (ClipState* st = player_.State(s.clip)) {
@@ -34,11 +34,11 @@ void Animator::Enter(const StateDef& s, float fade) {
   }
 }
 
-void Animator::Start() {
+void AnimatorStateMachine::Start() {
   if (const StateDef* s = Find(entry_)) Enter(*s, 0);
 }
 
-bool Animator::Play(const std::string& state) {
+bool AnimatorStateMachine::Play(const std::string& state) {
   const StateDef* s = Find(state);
   if (!s) {
     LogWarn("animator: no state '{}'", state);
@@ -48,7 +48,7 @@ bool Animator::Play(const std::string& state) {
   return true;
 }
 
-void Animator::Update() {
+void AnimatorStateMachine::Update() {
   const StateDef* cur = Find(current_);
   for (auto& t : transitions_) {
     if (!t.from.empty() && t.from != current_) continue;

@@ -10,7 +10,7 @@ namespace eng {
 
 // A small state machine over a clip player: each state plays a clip; named triggers and
 // the end of a clip move it between states.
-class Animator {
+class AnimatorStateMachine {
  public:
   struct StateDef {
     std::string name;
@@ -23,10 +23,10 @@ class Animator {
     float fade = 0.1f;
   };
 
-  explicit Animator(ClipPlayer& player) : player_(player) {}
+  explicit AnimatorStateMachine(ClipPlayer& player) : player_(player) {}
 
-  Animator& AddState(std::string name, std::string clip);
-  Animator& AddTransition(std::string from, std::string trigger, std::string to, float fade = 0.1f);
+  AnimatorStateMachine& AddState(std::string name, std::string clip);
+  AnimatorStateMachine& AddTransition(std::string from, std::string trigger, std::string to, float fade = 0.1f);
   // The state entered by Start and by a reset.
   void SetEntryState(std::string name) { entry_ = std::move(name); }
 
