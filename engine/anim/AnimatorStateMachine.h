@@ -41,6 +41,12 @@ class AnimatorStateMachine {
   // Follows at most one transition; call once a frame before the player advances.
   void Update();
   const std::string& CurrentState() const { return current_; }
+  // States, transitions and entry of another machine (for copies of an animated object).
+  void CopyDefinition(const AnimatorStateMachine& other) {
+    states_ = other.states_;
+    transitions_ = other.transitions_;
+    entry_ = other.entry_;
+  }
 
  private:
   const StateDef* Find(const std::string& name) const;

@@ -134,7 +134,10 @@ class ValueTween final : public Tween {
  protected:
   void Begin() override {
     start_ = hasFrom_ ? from_ : (get_ ? get_() : T{});
-    target_ = relative_ ? start_ + end_ : end_;
+    target_ = end_;
+    if constexpr (requires(T x) { x + x; }) {
+      if (relative_) target_ = start_ + end_;
+    }
   }
   void Apply(float progress, int loop) override {
     T a = start_, b = target_;

@@ -1,0 +1,96 @@
+#include "engine/anim/ObjectClipBinding.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/ColorTarget.h"
+
+namespace eng {
+namespace {
+
+ColorTarget* FindColor(GameObject& o) {
+  for (auto& c : o.components())
+    if (auto* t = dynamic_cast<ColorTarget*>(c.get())) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+void ObjectClipBinding::BeginSample() { pending_.clear(); }
+
+ObjectClipBinding::Pending* ObjectClipBinding::Slot(const std::string& path) {
+  for (auto& p : pending_)
+    if (*p.path == path) return &p;
+  if (!root_) return nullptr;
+  Transform* t = path.empty() ? &root_->transform() : root_->transform().Find(path);
+  if (!t) return nullptr;  // a clip may name children this copy lacks
+  Pending p;
+  p.path = &path;
+  p.transform = t;
+  p.position = t->localPosition();
+  p.euler = t->localEulerAngles();
+  p.scale = t->localScale();
+  pending_.push_back(p);
+  return &pending_.back();
+}
+
+void ObjectClipBinding::SetClipValue(const std::string& path, ClipProperty property, const std::string& custom,
+                                     float v) {
+  Pending* p = Slot(path);
+  if (!p) return;
+  auto color = [&]() -> Color& {
+    if (!p->hasColor) {
+      ColorTarget* t = FindColor(p->transform->gameObject());
+      p->color = t ? t->GetColor() : Color::White();
+      p->hasColor = true;
+    }
+    return p->color;
+  };
+  switch (property) {
+    case ClipProperty::PositionX: p->position.x = v; p->movePos = true; break;
+    case ClipProperty::PositionY: p->position.y = v; p->movePos = true; break;
+    case ClipProperty::PositionZ: p->position.z = v; p->movePos = true; break;
+    case ClipProperty::RotationX: p->euler.x = v; p->moveRot = true; break;
+    case ClipProperty::RotationY: p->euler.y = v; p->moveRot = true; break;
+    case ClipProperty::RotationZ: p->euler.z = v; p->moveRot = true; break;
+    case ClipProperty::ScaleX: p->scale.x = v; p->moveScale = true; break;
+    case ClipProperty::ScaleY: p->scale.y = v; p->moveScale = true; break;
+    case ClipProperty::ScaleZ: p->scale.z = v; p->moveScale = true; break;
+    case ClipProperty::ColorR: color().r = v; break;
+    case ClipProperty::ColorG: color().g = v; break;
+    case ClipProperty::ColorB: color().b = v; break;
+    case ClipProperty::Alpha: color().a = v; break;
+    case ClipProperty::Active: p->active = v >= 0.5f ? 1 : 0; break;
+    case ClipProperty::Custom:
+      for (auto& c : p->transform->gameObject().components())
+        if (auto* r = dynamic_cast<ClipValueReceiver*>(c.get()))
+          if (r->SetClipValue(custom, v)) break;
+      break;
+  }
+}
+
+void ObjectClipBinding::EndSample() {
+  for (auto& p : pending_) {
+    Transform& t = *p.transform;
+    if (p.movePos) t.SetLocalPosition(p.position);
+    if (p.moveRot) t.SetLocalEulerAngles(p.euler);
+    if (p.moveScale) t.SetLocalScale(p.scale);
+    if (p.hasColor)
+      if (ColorTarget* c = FindColor(t.gameObject())) c->SetColor(p.color);
+  }
+  // Activation last: showing or hiding runs hooks that may touch the pose.
+  for (auto& p : pending_)
+    if (p.active >= 0 && p.transform->gameObject().activeSelf() != (p.active == 1))
+      p.transform->gameObject().SetActive(p.active == 1);
+  pending_.clear();
+}
+
+void ObjectClipBinding::OnClipEvent(const ClipEvent& e) {
+  if (!root_ || e.function.empty()) return;
+  std::any arg;
+  if (!e.stringArg.empty()) arg = e.stringArg;
+  else if (e.intArg != 0) arg = e.intArg;
+  else if (e.floatArg != 0) arg = e.floatArg;
+  root_->world().SendMessage(*root_, e.function, arg, true);
+}
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Colliders.h"
+
+#include <limits>
+#include <vector>
+
+namespace eng {
+
+class World;
+class GameObject;
+
+struct RaycastHit {
+  Ref<Collider> collider;
+  float distance = 0;
+  Vector3 point;
+  GameObject* gameObject() const;
+  explicit operator bool() const { return bool(collider); }
+};
+
+inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
+inline constexpr uint32_t kAllLayers = 0xffffffffu;
+
+// Ray casts against the 3D colliders of the current world.
+namespace Physics {
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+std::vector<RaycastHit> RaycastAll(World& world, const Ray& ray, float maxDistance, uint32_t layerMask);
+}  // namespace Physics
+
+// Ray casts against the 2D colliders of the current world.
+namespace Physics2D {
+// A zero direction finds the collider under the origin.
+RaycastHit Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity, uint32_t layerMask = kAllLayers);
+std::vector<RaycastHit> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                   uint32_t layerMask = kAllLayers);
+// A camera ray against the 2D colliders, each in its own plane.
+RaycastHit GetRayIntersection(const Ray& ray, float distance = kInfinity, uint32_t layerMask = kAllLayers);
+std::vector<RaycastHit> GetRayIntersectionAll(const Ray& ray, float distance = kInfinity,
+                                              uint32_t layerMask = kAllLayers);
+std::vector<RaycastHit> GetRayIntersectionAll(World& world, const Ray& ray, float distance, uint32_t layerMask);
+}  // namespace Physics2D
+
+}  // namespace eng
