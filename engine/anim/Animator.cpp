@@ -1,8 +1,14 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/World.h"
+#include "engine/host/Presentation.h"
+
 namespace eng {
 
-void Animator::Awake() { binding_.SetRoot(&gameObject()); }
+void Animator::Awake() {
+  binding_.SetRoot(&gameObject());
+  Presentation::Of(world());
+}
 
 void Animator::OnEnable() {
   // Like an animator controller, a shown object starts again from its entry state.

@@ -1,6 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/host/Presentation.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shapes.h"
@@ -29,6 +31,8 @@ TextureHandle Dot(RenderSystem& sys) {
 }
 
 }  // namespace
+
+void ParticleSystem::Awake() { Presentation::Of(world()); }
 
 void ParticleSystem::OnEnable() {
   sim_.settings = main;

@@ -28,6 +28,7 @@ class ParticleSystem : public ClonableComponent<ParticleSystem, Renderer> {
   void Draw(const DrawContext& ctx) override;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
 
  private:

@@ -1,6 +1,8 @@
 #include "engine/ui/UIWidget.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/host/Presentation.h"
 #include "engine/render/Colliders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIPanel.h"
@@ -19,6 +21,8 @@ UIPanel* UIPanel::parentPanel() const {
   Transform* parent = transform().parent();
   return parent ? parent->gameObject().GetComponentInParent<UIPanel>() : nullptr;
 }
+
+void UIWidget::Awake() { Presentation::Of(world()); }
 
 UIPanel* UIWidget::panel() const { return gameObject().GetComponentInParent<UIPanel>(); }
 

@@ -40,6 +40,7 @@ class UIWidget : public Renderer, public ColorTarget {
 
  protected:
   virtual void DrawWidget(const DrawContext& ctx, DrawItem prototype) = 0;
+  void Awake() override;
 };
 
 }  // namespace eng

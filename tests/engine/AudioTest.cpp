@@ -72,3 +72,43 @@ TEST(Audio, DeviceMixerWithoutARealDeviceStillRuns) {
 
 }  // namespace
 }  // namespace eng
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/host/Presentation.h"
+#include "engine/platform/HeadlessHost.h"
+
+namespace eng {
+namespace {
+
+TEST(AudioSourceTest, MusicLoopsOneShotsRecordAndHidingStops) {
+  HeadlessHost host;
+  World& w = host.world();
+  GameObject* o = w.CreateObject("Sound");
+  auto* src = o->AddComponent<AudioSource>();
+  src->clip = AudioSource::LoadClip(w, "Sample/Audio/loop.wav");
+  src->loop = true;
+  src->SetVolume(0.6f);
+  src->Play();
+  host.StepFrames(10);
+  src->PlayOneShot(AudioSource::LoadClip(w, "Sample/Audio/hit.wav"), 0.5f);
+  host.StepFrames(120);
+  EXPECT_TRUE(src->isPlaying());
+  src->SetMute(true);
+  o->SetActive(false);
+  EXPECT_FALSE(src->isPlaying());
+  HeadlessMixer* rec = Presentation::Of(w).recorder();
+  ASSERT_NE(rec, nullptr);
+  auto music = rec->Find(AudioRecord::Kind::Play, "loop.wav");
+  ASSERT_EQ(music.size(), 1u);
+  EXPECT_TRUE(music[0].loop);
+  EXPECT_FLOAT_EQ(music[0].volume, 0.6f);
+  auto hits = rec->Find(AudioRecord::Kind::Play, "hit.wav");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_FLOAT_EQ(hits[0].volume, 0.3f);
+  EXPECT_NEAR(hits[0].time, 10.0 / 60.0, 1e-6);
+  EXPECT_EQ(rec->Find(AudioRecord::Kind::Stop, "loop.wav").size(), 1u);
+}
+
+}  // namespace
+}  // namespace eng
