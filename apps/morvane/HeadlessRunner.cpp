@@ -1,5 +1,6 @@
 #include "apps/morvane/HeadlessRunner.h"
 
+#include "engine/host/Presentation.h"
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessHost.h"
 
@@ -7,10 +8,6 @@
 #include <cstdlib>
 
 namespace morvane {
-
-namespace {
-constexpr const char* kFirstScene = "Main";
-}
 
 int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)>& setup) {
   eng::HeadlessOptions ho;
@@ -20,19 +17,24 @@ int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)
   world.SetDataDir(options.dataDir);
   world.app().systemLanguage = eng::DetectSystemLanguage([](const char* k) { return std::getenv(k); });
   if (setup) setup(world);
-  if (world.scenes().IsRegistered(kFirstScene))
-    world.scenes().LoadScene(kFirstScene);
+  if (world.scenes().IsRegistered(options.firstScene))
+    world.scenes().LoadScene(options.firstScene);
   else
-    eng::LogWarn("no scene '{}' is registered; running an empty world", kFirstScene);
+    eng::LogWarn("no scene '{}' is registered; running an empty world", options.firstScene);
 
   int64_t ran = 0;
   while (ran < options.frames && !world.app().quitRequested()) {
     host.StepFrame();
     ++ran;
   }
+  bool shot = options.screenshot.empty() || eng::Presentation::Of(world).SaveScreenshot(options.screenshot.string());
   world.NotifyApplicationQuit();
   std::printf("morvane: ran %lld frames (%.2f s of game time) with seed %llu\n", static_cast<long long>(ran),
               world.time().time, static_cast<unsigned long long>(options.seed));
+  if (!shot) {
+    std::fprintf(stderr, "morvane: cannot write the screenshot %s\n", options.screenshot.c_str());
+    return 1;
+  }
   return 0;
 }
 

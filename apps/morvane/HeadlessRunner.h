@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace morvane {
 
@@ -12,6 +13,8 @@ struct RunOptions {
   int64_t frames = 600;
   uint64_t seed = 1;
   std::filesystem::path dataDir;
+  std::string firstScene = "Main";
+  std::filesystem::path screenshot;  // headless: the last frame is saved here as a PNG
 };
 
 // Runs the game without a window for a number of frames at the fixed step, then quits the

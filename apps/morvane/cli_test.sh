@@ -24,6 +24,10 @@ one_line_error() {  # the last run printed exactly one line on stderr naming $1
 
 expect 0 "headless run" -- --headless --frames 3 --seed 9 --data-dir "$tmp/data"
 grep -q "ran 3 frames" "$tmp/out" || { echo "FAIL headless run output"; cat "$tmp/out"; fail=1; }
+expect 0 "headless screenshot" -- --headless --scene Sample --frames 2 --data-dir "$tmp/data" --screenshot "$tmp/shot.png"
+[[ -s "$tmp/shot.png" ]] || { echo "FAIL screenshot not written"; fail=1; }
+expect 2 "screenshot needs headless" -- --frames 2 --data-dir "$tmp/data" --screenshot "$tmp/shot.png"
+one_line_error "screenshot"
 expect 0 "help" -- --help
 grep -q -- "--data-dir" "$tmp/out" || { echo "FAIL help lists --data-dir"; fail=1; }
 expect 0 "version" -- --version

@@ -1,4 +1,6 @@
 #include "apps/morvane/HeadlessRunner.h"
+#include "apps/morvane/WindowRunner.h"
+#include "content/sample/SampleScene.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppFacts.h"
 #include "engine/store/SandboxStore.h"
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
   app.add_option("--store", store, "Headless answer of the sandbox store to a purchase")
       ->check(CLI::IsMember({"approve", "decline", "never"}))
       ->capture_default_str();
+  std::string scene = "Main";
+  std::string screenshot;
+  app.add_option("--scene", scene, "Scene to start in (\"Sample\" shows the engine's sample scene)")
+      ->capture_default_str();
+  app.add_option("--screenshot", screenshot, "Headless mode: save the last frame as a PNG file");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -62,14 +69,17 @@ int main(int argc, char** argv) {
   if (ec || !std::filesystem::is_directory(dataDir, ec))
     return Usage("--data-dir " + dataDir + ": cannot use it as a folder" + (ec ? ": " + ec.message() : ""));
 
-  if (!headless) eng::LogInfo("the window host is not built yet; running headless");
+  if (!screenshot.empty() && !headless) return Usage("--screenshot: only with --headless");
   // No money moves on the desktop: the sandbox store answers as --store says (the window
   // host will ask with eng::DialogPurchasePrompt instead).
   game::ConfigureDesktopStore(dataDir, std::make_shared<eng::FixedPurchasePrompt>(*eng::ParseSandboxAnswer(store)));
   morvane::RunOptions options;
+  options.firstScene = scene;
+  options.screenshot = screenshot;
   options.frames = frames;
   options.seed = static_cast<uint64_t>(seed);
   options.dataDir = dataDir;
-  // Content registers its scenes and templates here once it exists.
-  return morvane::RunHeadless(options, nullptr);
+  // Content registers its scenes and templates here; the engine's sample scene is always there.
+  auto setup = [](eng::World& world) { sample::RegisterSampleScene(world); };
+  return headless ? morvane::RunHeadless(options, setup) : morvane::RunWindow(options, setup);
 }

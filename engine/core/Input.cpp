@@ -16,6 +16,8 @@ void Input::BeginFrame() {
   mouseDown_.clear();
   mouseUp_.clear();
   events_.clear();
+  scroll_ = pendingScroll_;
+  pendingScroll_ = {};
   // Touches that ended last frame are gone; the others count as stationary until they move.
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) {

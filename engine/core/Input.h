@@ -57,6 +57,9 @@ class Input {
     InjectKey(key, true);
     InjectKey(key, false);
   }
+  // The mouse wheel (x sideways, y up positive), summed over the events of a frame.
+  void InjectScroll(Vector2 delta) { pendingScroll_ += delta; }
+  Vector2 mouseScrollDelta() const { return scroll_; }
   // A tap: touch (or left mouse) down and up at one point, in the same frame.
   void InjectTap(Vector2 screen, PointerKind kind = PointerKind::Touch);
 
@@ -88,6 +91,7 @@ class Input {
   void ApplyPointer(const PointerEvent& e);
 
   std::vector<Pending> pending_;
+  Vector2 pendingScroll_, scroll_;
   std::set<Key> held_, down_, up_;
   std::set<int> mouseHeld_, mouseDown_, mouseUp_;
   Vector2 mousePosition_;

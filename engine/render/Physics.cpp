@@ -33,35 +33,32 @@ std::vector<RaycastHit> ToHits(const Gathered& g, const std::vector<PickHit>& hi
 
 World* Current() { return World::Current(); }
 
+PickShape BaseShape(const Component& c, PickShape::Kind kind, Vector3 center) {
+  PickShape s;
+  s.kind = kind;
+  s.localToWorld = WorldMatrix(c.transform());
+  s.center = center;
+  s.layer = c.gameObject().layer();
+  return s;
+}
+
 }  // namespace
 
 PickShape BoxCollider::Shape() const {
-  PickShape s;
-  s.kind = PickShape::Kind::Box3D;
-  s.localToWorld = WorldMatrix(transform());
-  s.center = center;
+  PickShape s = BaseShape(*this, PickShape::Kind::Box3D, center);
   s.size = size;
-  s.layer = gameObject().layer();
   return s;
 }
 
 PickShape BoxCollider2D::Shape() const {
-  PickShape s;
-  s.kind = PickShape::Kind::Box2D;
-  s.localToWorld = WorldMatrix(transform());
-  s.center = {offset.x, offset.y, 0};
+  PickShape s = BaseShape(*this, PickShape::Kind::Box2D, {offset.x, offset.y, 0});
   s.size = {size.x, size.y, 0};
-  s.layer = gameObject().layer();
   return s;
 }
 
 PickShape CircleCollider2D::Shape() const {
-  PickShape s;
-  s.kind = PickShape::Kind::Circle2D;
-  s.localToWorld = WorldMatrix(transform());
-  s.center = {offset.x, offset.y, 0};
+  PickShape s = BaseShape(*this, PickShape::Kind::Circle2D, {offset.x, offset.y, 0});
   s.radius = radius;
-  s.layer = gameObject().layer();
   return s;
 }
 

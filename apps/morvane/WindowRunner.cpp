@@ -1,0 +1,32 @@
+#include "apps/morvane/WindowRunner.h"
+
+#include "engine/host/WindowHost.h"
+#include "engine/log/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace morvane {
+
+int RunWindow(const RunOptions& options, const std::function<void(eng::World&)>& setup) {
+  eng::WorldOptions wo;
+  wo.seed = options.seed;
+  eng::World world(wo);
+  world.SetDataDir(options.dataDir);
+  world.app().systemLanguage = eng::DetectSystemLanguage([](const char* k) { return std::getenv(k); });
+  eng::WindowHost host(world);
+  if (!host.Ok()) {
+    std::fprintf(stderr, "morvane: cannot open a window (%s); try --headless\n", SDL_GetError());
+    return 1;
+  }
+  if (setup) setup(world);
+  if (world.scenes().IsRegistered(options.firstScene))
+    world.scenes().LoadScene(options.firstScene);
+  else
+    eng::LogWarn("no scene '{}' is registered; showing an empty world", options.firstScene);
+  int64_t ran = host.Run();
+  eng::LogInfo("window closed after {} frames", ran);
+  return 0;
+}
+
+}  // namespace morvane

@@ -1,0 +1,70 @@
+#include "engine/core/World.h"
+#include "engine/host/WindowHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace eng {
+namespace {
+
+class AppProbe : public Component {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+void Push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event WindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+TEST(WindowHost, EventsReachTheWorldThroughTheLetterbox) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  World world;
+  auto* probe = world.CreateObject("Probe")->AddComponent<AppProbe>();
+  WindowOptions opt;
+  opt.deviceAudio = false;
+  WindowHost host(world, opt);
+  if (!host.Ok()) GTEST_SKIP() << "no window on this machine: " << SDL_GetError();
+
+  // The 540 x 960 window shows the 720 x 1280 screen scaled by 3/4.
+  Vector2 mid = host.ToScreen(270, 480);
+  EXPECT_NEAR(mid.x, 360, 1);
+  EXPECT_NEAR(mid.y, 640, 1);
+  Vector2 top = host.ToScreen(0, 0);
+  EXPECT_NEAR(top.y, 1280, 1);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_AC_BACK;
+  Push(key);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = -1;
+  Push(wheel);
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  ASSERT_TRUE(host.RunFrame());
+  EXPECT_TRUE(world.input().GetKeyDown(Key::Escape));
+  EXPECT_FLOAT_EQ(world.input().mouseScrollDelta().y, -1);
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  ASSERT_TRUE(host.RunFrame());
+  EXPECT_FALSE(world.input().GetKeyDown(Key::Escape));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(host.RunFrame());
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+}
+
+}  // namespace
+}  // namespace eng
