@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/NewGame.h"
 #include "game/player/UserData.h"
 
 namespace game::testing {
@@ -33,10 +34,23 @@ inline UserData FullRecord(int items = 200) {
   r.quickBattle = true;
   r.autoUseTime = true;
   r.pLive = 3;
-  r.next_live_time = SaveDate::FromTicks(639'000'000'000'000'000, 2);
+  r.next_live_time = {639'000'000'000'000'000, eng::nrbf::DateTimeKind::Local};
   r.lastPlayedTime = 12'345'678'901;
   r.lastUpdatedInCloud = "2026-12-26 11:00 · Ünïcødé ☆";
   return r;
+}
+
+// Starting goods and six heroes, each with weapon 1002000 + hero and a level
+// unlike its index.
+inline NewGameDefaults SixHeroDefaults() {
+  NewGameDefaults d;
+  d.iheart = 30;
+  d.igold = 500;
+  d.idiamond = 20;
+  d.isandglass = 3;
+  d.iequipmentinven = 40;
+  for (int hero = 1; hero <= 6; ++hero) d.heroes.push_back({hero, hero % 3 + 1, 1002000 + hero});
+  return d;
 }
 
 }  // namespace game::testing

@@ -1,13 +1,13 @@
 #include "game/player/SaveFile.h"
 
 #include "engine/log/Log.h"
+#include "tests/game/player/PlayerTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace game {
 namespace {
@@ -38,15 +38,6 @@ void Put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios
 
 class SaveFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("morvane-savefile-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   SaveFile File() {
     return SaveFile(dir_ / "braskleth016.dat", [] {
       return std::chrono::sys_days{std::chrono::December / 26 / 2026} + std::chrono::hours(11);
@@ -54,12 +45,14 @@ class SaveFileTest : public ::testing::Test {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_.path())) {
+      out.push_back(e.path().filename().string());
+    }
     std::sort(out.begin(), out.end());
     return out;
   }
 
-  fs::path dir_;
+  testing::TempFolder dir_{"savefile"};
 };
 
 TEST_F(SaveFileTest, NoFileIsANewGameNotALoss) {
@@ -139,8 +132,7 @@ TEST_F(SaveFileTest, LossIsReportedOnlyWhenAFileWasThere) {
       {"good save, bad backup", "gold 6", "y", true, false, 0},
   };
   for (const auto& c : cases) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_.Reset();
     SaveFile f = File();
     if (c.main) Put(f.MainPath(), c.main);
     if (c.backup) Put(f.BackupPath(), c.backup);

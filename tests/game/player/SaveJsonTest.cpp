@@ -1,6 +1,6 @@
 #include "game/player/SaveJson.h"
 #include "tests/game/player/FullRecord.h"
-#include "tests/game/player/RecordCheck.h"
+#include "tests/game/player/PlayerTestKit.h"
 
 #include <gtest/gtest.h>
 

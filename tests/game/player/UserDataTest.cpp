@@ -1,22 +1,15 @@
 #include "game/data/ItemDic.h"
 #include "game/player/NewGame.h"
 #include "game/player/UserData.h"
+#include "tests/game/player/FullRecord.h"
+#include "tests/game/player/PlayerTestKit.h"
 
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-NewGameDefaults SixHeroes() {
-  NewGameDefaults d;
-  d.iheart = 30;
-  d.igold = 500;
-  d.idiamond = 20;
-  d.isandglass = 3;
-  d.iequipmentinven = 40;
-  for (int hero = 1; hero <= 6; ++hero) d.heroes.push_back({hero, 1, 1002000 + hero});
-  return d;
-}
+using testing::SixHeroDefaults;
 
 // Sets the live record for one test and clears it afterwards.
 struct LiveRecord {
@@ -123,8 +116,8 @@ TEST(NewGame, SixHeroesWithWeaponsOneToSix) {
   r.clearStages = {111001};
   r.dicHasItem[50] = Item(50, 1, 0);
   r.lastPlayedTime = 99;
-  r.next_live_time = SaveDate::FromTicks(1234, 2);
-  ApplyNewGame(r, SixHeroes());
+  r.next_live_time = {1234, eng::nrbf::DateTimeKind::Local};
+  ApplyNewGame(r, SixHeroDefaults());
   EXPECT_EQ(r.saveVersion, 1);
   EXPECT_EQ(r.live(), 30);
   EXPECT_EQ(r.gold(), 500);
@@ -136,7 +129,7 @@ TEST(NewGame, SixHeroesWithWeaponsOneToSix) {
   EXPECT_EQ(r.leaderHero, 1);
   EXPECT_TRUE(r.clearStages.empty());
   EXPECT_EQ(r.lastPlayedTime, 0);
-  EXPECT_EQ(r.next_live_time.bits, 0u);
+  EXPECT_EQ(r.next_live_time, eng::nrbf::DateTime{});
   EXPECT_EQ(r.lastUpdatedInCloud, "-- -- --");
   ASSERT_EQ(r.dicEquipCharacters.size(), 6u);
   ASSERT_EQ(r.dicHasItem.size(), 6u);
@@ -156,7 +149,7 @@ TEST(NewGame, LeavesAStartedGameAlone) {
   UserData r;
   r.saveVersion = 1;
   r.pGold = 77;
-  ApplyNewGame(r, SixHeroes());
+  ApplyNewGame(r, SixHeroDefaults());
   EXPECT_EQ(r.pGold, 77);
   EXPECT_TRUE(r.dicEquipCharacters.empty());
 }
@@ -168,10 +161,12 @@ namespace game {
 namespace {
 
 // Tables with two stages, the starting goods and default rows for heroes 1 to 6.
+using testing::SixHeroDefaults;
+
 class PlayerTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    ItemTables t;
+    ItemTables t = testing::SixHeroTables();
     for (int level = 1; level <= 2; ++level) {
       auto stage = std::make_shared<ItemStage>();
       stage->level = level;
@@ -179,35 +174,17 @@ class PlayerTables : public ::testing::Test {
       t.dicStage.Add(stage->istageindex, stage);
       t.lastStageIndx = stage->istageindex;
     }
-    for (int hero = 1; hero <= 6; ++hero) {
-      auto row = std::make_shared<ItemHeroDefault>();
-      row->icharacterindex = hero;
-      row->ilevel = hero == 1 ? 2 : 1;
-      row->iarms = 1002100 + hero;
-      t.dicHeroDefault.Add(hero, row);
-    }
-    t.iheart = 5;
-    t.igold = 1000;
-    t.idiamond = 30;
-    t.isandglass = 2;
-    t.iequipmentinven = 60;
     ItemDic::Install(std::move(t));
   }
   void TearDown() override { ItemDic::Reset(); }
 };
 
 TEST_F(PlayerTables, NewGameFromTheTables) {
-  UserData r;
-  ApplyNewGame(r, NewGameDefaults::FromTables());
-  EXPECT_EQ(r.live(), 5);
-  EXPECT_EQ(r.gold(), 1000);
-  EXPECT_EQ(r.cash(), 30);
-  EXPECT_EQ(r.timeTicket, 2);
-  EXPECT_EQ(r.bagSize, 60);
-  ASSERT_EQ(r.dicEquipCharacters.size(), 6u);
-  EXPECT_EQ(r.dicEquipCharacters.at(1).level, 2);
-  EXPECT_EQ(r.dicHasItem.at(6).index, 1002106);
-  EXPECT_EQ(r.lastItemId, 7);
+  UserData fromTables;
+  UserData byHand;
+  ApplyNewGame(fromTables, NewGameDefaults::FromTables());
+  ApplyNewGame(byHand, SixHeroDefaults());
+  testing::ExpectSameStoredFields(byHand, fromTables);
 }
 
 TEST_F(PlayerTables, ClearingOpensTheNextStageOfTheTable) {
