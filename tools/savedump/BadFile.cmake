@@ -1,0 +1,11 @@
+# A save cut short is refused with exit code 1 and the reader's error.
+execute_process(COMMAND ${SAVEDUMP} ${SAVE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "savedump ${SAVE} exited with ${rc}, not 1")
+endif()
+if(NOT err MATCHES "unreadable at byte ${OFFSET}: reading cash")
+  message(FATAL_ERROR "savedump did not give the reader's error: ${err}")
+endif()
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "savedump printed a record for a bad file: ${out}")
+endif()
