@@ -26,7 +26,7 @@ NewGameDefaults NewGameDefaults::FromTables() {
 
 void ApplyNewGame(UserData& record, const NewGameDefaults& defaults) {
   if (record.saveVersion > 0) return;
-  record.next_live_time = eng::nrbf::DateTime{};
+  record.next_live_time = SaveDate{};
   record.saveVersion = 1;
   record.live(defaults.iheart);
   record.gold(defaults.igold);

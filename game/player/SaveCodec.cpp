@@ -41,6 +41,17 @@ nrbf::Entries<nrbf::ClassRecord> ToEntries(const std::map<int, T>& dic) {
   return out;
 }
 
+// A date past the last one the format allows would make the save unreadable,
+// so it is written as that last date.
+nrbf::DateTime ToDateTime(const SaveDate& d) {
+  std::int64_t ticks = d.Ticks();
+  if (ticks > nrbf::DateTime::kMaxTicks) {
+    eng::LogWarn("Save date {} ticks is past the last date; stored as the last date", ticks);
+    ticks = nrbf::DateTime::kMaxTicks;
+  }
+  return {ticks, static_cast<nrbf::DateTimeKind>(d.Kind())};
+}
+
 // A class of that name in any library and any namespace.
 bool IsClass(const std::string& name, std::string_view want) {
   if (name == want) return true;
@@ -137,6 +148,7 @@ std::optional<UserData> DecodeUserData(std::span<const std::uint8_t> bytes, Save
   if (!in.Value("saveVersion", r.saveVersion, &R::ReadInt32)) return std::nullopt;
   // Version 0 or less is a new game; nothing after it is read.
   if (r.saveVersion <= 0) return r;
+  nrbf::DateTime date;
   bool ok = in.Dictionary("dicEquipCharacters", kCharDataClass, r.dicEquipCharacters, ToCharData) &&
             in.Value("clearStages", r.clearStages, &R::ReadInt32List) &&
             in.Value("lastItemId", r.lastItemId, &R::ReadInt32) &&
@@ -151,11 +163,12 @@ std::optional<UserData> DecodeUserData(std::span<const std::uint8_t> bytes, Save
             in.Value("quickBattle", r.quickBattle, &R::ReadBoolean) &&
             in.Value("autoUseTime", r.autoUseTime, &R::ReadBoolean) &&
             in.Value("live", r.pLive, &R::ReadInt32) &&
-            in.Value("next_live_time", r.next_live_time, &R::ReadDateTime) &&
+            in.Value("next_live_time", date, &R::ReadDateTime) &&
             in.Dictionary("dicHasItem", kItemClass, r.dicHasItem, ToItem) &&
             in.Value("lastPlayedTime", r.lastPlayedTime, &R::ReadInt64) &&
             in.Value("lastUpdatedInCloud", r.lastUpdatedInCloud, &R::ReadString);
   if (!ok) return std::nullopt;
+  r.next_live_time = SaveDate::FromTicks(date.ticks, static_cast<int>(date.kind));
   if (!in.AtEnd()) {
     eng::LogWarn("Save has {} bytes after its last value; they are ignored",
                  bytes.size() - in.Offset());
@@ -180,7 +193,7 @@ std::vector<std::uint8_t> EncodeUserDataAs(const UserData& r, std::string_view l
   w.WriteBoolean(r.quickBattle);
   w.WriteBoolean(r.autoUseTime);
   w.WriteInt32(r.pLive);
-  w.WriteDateTime(r.next_live_time);
+  w.WriteDateTime(ToDateTime(r.next_live_time));
   w.WriteClassDictionary(kItemClass, ToEntries(r.dicHasItem));
   w.WriteInt64(r.lastPlayedTime);
   w.WriteString(r.lastUpdatedInCloud);

@@ -129,8 +129,7 @@ ordered_json UserDataToJson(const UserData& r) {
   j["quickBattle"] = r.quickBattle;
   j["autoUseTime"] = r.autoUseTime;
   j["live"] = r.pLive;
-  j["next_live_time"] = {{"ticks", r.next_live_time.ticks},
-                         {"kind", static_cast<int>(r.next_live_time.kind)}};
+  j["next_live_time"] = {{"ticks", r.next_live_time.Ticks()}, {"kind", r.next_live_time.Kind()}};
   j["dicHasItem"] = items;
   j["lastPlayedTime"] = r.lastPlayedTime;
   j["lastUpdatedInCloud"] = r.lastUpdatedInCloud;
@@ -174,10 +173,10 @@ std::optional<UserData> UserDataFromJson(const json& j, std::string& error) {
     const json& date = Field(j, "next_live_time", s);
     const std::int64_t ticks = Whole(Field(date, "ticks", "save.next_live_time"),
                                      "save.next_live_time.ticks", 0,
-                                     eng::nrbf::DateTime::kMaxTicks);
+                                     SaveDate::kMaxTicks);
     const int kind = static_cast<int>(
         Whole(Field(date, "kind", "save.next_live_time"), "save.next_live_time.kind", 0, 3));
-    r.next_live_time = {ticks, static_cast<eng::nrbf::DateTimeKind>(kind)};
+    r.next_live_time = SaveDate::FromTicks(ticks, kind);
     r.dicHasItem = IdMap<Item>(j, "dicHasItem", [](const json& v, const std::string& w) {
       Item i;
       i.id = Int(v, "id", w);

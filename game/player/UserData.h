@@ -3,8 +3,6 @@
 #include "game/player/CharData.h"
 #include "game/player/Item.h"
 
-#include "engine/nrbf/NrbfTypes.h"
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +11,24 @@
 #include <vector>
 
 namespace game {
+
+// A date as the save file keeps it: 100 ns ticks since 0001-01-01 00:00 in the
+// low 62 bits and the kind (0 unspecified, 1 universal, 2 local) in the top two.
+struct SaveDate {
+  std::uint64_t bits = 0;
+
+  static constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
+  // 9999-12-31 23:59:59.9999999, the last date the file format allows.
+  static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
+
+  std::int64_t Ticks() const { return static_cast<std::int64_t>(bits & kTicksMask); }
+  int Kind() const { return static_cast<int>(bits >> 62); }
+  static SaveDate FromTicks(std::int64_t ticks, int kind) {
+    return SaveDate{(static_cast<std::uint64_t>(ticks) & kTicksMask) |
+                    (static_cast<std::uint64_t>(kind & 3) << 62)};
+  }
+  bool operator==(const SaveDate&) const = default;
+};
 
 // The whole state of a player. One live instance (UserData::data) is shared by
 // every scene; it is written whole to the save file.
@@ -38,7 +54,7 @@ class UserData {
   std::int64_t lastPlayedTime = 0;
   std::string lastUpdatedInCloud = "-- -- --";
   int pLive = 0;
-  eng::nrbf::DateTime next_live_time;  // zero ticks: never set
+  SaveDate next_live_time;  // zero: never set
   std::map<int, Item> dicHasItem;  // every owned item by item id
 
   // Not stored: set when loading found the save and its backup unreadable and

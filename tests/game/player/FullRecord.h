@@ -34,7 +34,7 @@ inline UserData FullRecord(int items = 200) {
   r.quickBattle = true;
   r.autoUseTime = true;
   r.pLive = 3;
-  r.next_live_time = {639'000'000'000'000'000, eng::nrbf::DateTimeKind::Local};
+  r.next_live_time = SaveDate::FromTicks(639'000'000'000'000'000, 2);
   r.lastPlayedTime = 12'345'678'901;
   r.lastUpdatedInCloud = "2026-12-26 11:00 · Ünïcødé ☆";
   return r;

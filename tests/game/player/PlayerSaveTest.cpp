@@ -164,6 +164,15 @@ TEST(SaveCodec, EveryShortenedSaveIsRefused) {
   }
 }
 
+TEST(SaveCodec, ADateTooLateForTheFileStillSaves) {
+  UserData r = FullRecord(1);
+  r.next_live_time = SaveDate::FromTicks(SaveDate::kMaxTicks + 5, 2);
+  SaveReadError error;
+  auto back = DecodeUserData(EncodeUserData(r), error);
+  ASSERT_TRUE(back) << error.what;
+  EXPECT_EQ(back->next_live_time, SaveDate::FromTicks(SaveDate::kMaxTicks, 2));
+}
+
 TEST(SaveCodec, RecordsOfOtherShapesAreRefused) {
   struct Case {
     const char* what;

@@ -116,7 +116,7 @@ TEST(NewGame, SixHeroesWithWeaponsOneToSix) {
   r.clearStages = {111001};
   r.dicHasItem[50] = Item(50, 1, 0);
   r.lastPlayedTime = 99;
-  r.next_live_time = {1234, eng::nrbf::DateTimeKind::Local};
+  r.next_live_time = SaveDate::FromTicks(1234, 2);
   ApplyNewGame(r, SixHeroDefaults());
   EXPECT_EQ(r.saveVersion, 1);
   EXPECT_EQ(r.live(), 30);
@@ -129,7 +129,7 @@ TEST(NewGame, SixHeroesWithWeaponsOneToSix) {
   EXPECT_EQ(r.leaderHero, 1);
   EXPECT_TRUE(r.clearStages.empty());
   EXPECT_EQ(r.lastPlayedTime, 0);
-  EXPECT_EQ(r.next_live_time, eng::nrbf::DateTime{});
+  EXPECT_EQ(r.next_live_time, SaveDate{});
   EXPECT_EQ(r.lastUpdatedInCloud, "-- -- --");
   ASSERT_EQ(r.dicEquipCharacters.size(), 6u);
   ASSERT_EQ(r.dicHasItem.size(), 6u);
