@@ -123,6 +123,9 @@ bool SaveFile::Write(std::span<const std::uint8_t> bytes) {
     eng::LogError("Save to {} refused: nothing to write", main_.string());
     return false;
   }
+  // On a first run the data folder may not exist yet.
+  std::error_code folderError;
+  if (!main_.parent_path().empty()) fs::create_directories(main_.parent_path(), folderError);
   if (!WriteFlushed(temp, bytes, error)) {
     eng::LogError("Save to {} failed: {}", main_.string(), error);
     RemoveQuietly(temp);

@@ -155,6 +155,13 @@ TEST_F(SaveFileTest, FailedWriteLeavesSaveAndBackupUntouched) {
   EXPECT_EQ(Slurp(f.BackupPath()), "gold 1");
 }
 
+TEST_F(SaveFileTest, AMissingDataFolderIsMade) {
+  SaveFile f(dir_ / "first" / "run" / "braskleth016.dat");
+  f.Load(FakeDecode);
+  ASSERT_TRUE(f.Write(Bytes("gold 1")));
+  EXPECT_EQ(Slurp(f.MainPath()), "gold 1");
+}
+
 TEST_F(SaveFileTest, ASaveNeverReadIsNotRotatedIntoTheBackup) {
   SaveFile f = File();
   Put(f.MainPath(), "junk");
