@@ -1,0 +1,272 @@
+#include "content/ui/PopupTemplates.h"
+
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/host/Presentation.h"
+#include "engine/render/Colliders.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "game/audio/UiButtonSound.h"
+#include "game/data/Languages.h"
+#include "game/ui/PRealTimeAnimation.h"
+#include "game/ui/SuperHolder.h"
+#include "game/ui/UiBlind.h"
+#include "game/ui/UiLanguage.h"
+#include "game/ui/UiMsg.h"
+#include "game/ui/UiStater.h"
+#include "game/ui/UiToast.h"
+#include "game/ui/Util.h"
+
+#include <memory>
+
+namespace content {
+namespace {
+
+using eng::AnimationCurve;
+using eng::ClipProperty;
+
+// The pop of a popup's body: grows in with a small overshoot and fades in; shrinks out.
+eng::ClipHandle PopClip(const char* name, bool show) {
+  auto clip = std::make_shared<eng::AnimationClip>();
+  clip->name = name;
+  if (show) {
+    clip->length = style::kShowSeconds;
+    auto scale = AnimationCurve::Linear({{0, 0.72f}, {0.18f, 1.05f}, {0.24f, 0.98f}, {style::kShowSeconds, 1}});
+    clip->Curve("", ClipProperty::ScaleX, scale).Curve("", ClipProperty::ScaleY, scale);
+    clip->CustomCurve("", kPanelAlpha, AnimationCurve::Linear({{0, 0}, {0.14f, 1}, {style::kShowSeconds, 1}}));
+  } else {
+    clip->length = style::kHideSeconds;
+    auto scale = AnimationCurve::Linear({{0, 1}, {0.07f, 1.04f}, {style::kHideSeconds, 0.7f}});
+    clip->Curve("", ClipProperty::ScaleX, scale).Curve("", ClipProperty::ScaleY, scale);
+    clip->CustomCurve("", kPanelAlpha, AnimationCurve::Linear({{0, 1}, {0.1f, 1}, {style::kHideSeconds, 0}}));
+  }
+  return clip;
+}
+
+// The toast slides down from above the screen and back up.
+eng::ClipHandle SlideClip(const char* name, bool in) {
+  auto clip = std::make_shared<eng::AnimationClip>();
+  clip->name = name;
+  clip->length = style::kToastSlideSeconds;
+  float out = style::kScreenHeight / 2.0f + style::kToastHeight;
+  float rest = style::kToastTop;
+  auto y = in ? AnimationCurve::EaseInOut(0, out, style::kToastSlideSeconds, rest)
+              : AnimationCurve::EaseInOut(0, rest, style::kToastSlideSeconds, out);
+  clip->Curve("", ClipProperty::PositionY, y);
+  clip->CustomCurve("", kPanelAlpha, in ? AnimationCurve::Linear({{0, 0}, {style::kToastSlideSeconds, 1}})
+                                        : AnimationCurve::Linear({{0, 1}, {style::kToastSlideSeconds, 0}}));
+  return clip;
+}
+
+// "Body/Animation" under a popup root: the body that is moved out of sight and the object
+// whose clips play in unscaled time.
+struct AnimatedBody {
+  eng::GameObject* body;
+  eng::GameObject* animated;
+  game::PRealTimeAnimation* anim;
+};
+
+AnimatedBody MakeAnimatedBody(eng::World& world, eng::GameObject& root, std::initializer_list<eng::ClipHandle> clips) {
+  AnimatedBody b{};
+  b.body = world.CreateObject("Body", &root.transform());
+  b.animated = world.CreateObject("Animation", &b.body->transform());
+  auto* animation = b.animated->AddComponent<eng::Animation>();
+  animation->playAutomatically = false;
+  for (const eng::ClipHandle& c : clips) animation->AddClip(c);
+  b.animated->AddComponent<PanelAlphaRelay>();
+  b.anim = b.animated->AddComponent<game::PRealTimeAnimation>();
+  return b;
+}
+
+eng::GameObject* BuildBlind(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("UiBlind");
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  // Larger than the screen, so no window shape shows an edge.
+  MakeSprite(*go, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, style::kBlind, 0);
+  go->AddComponent<eng::BoxCollider>();
+  go->GetComponent<eng::UISprite>()->ResizeCollider();
+  auto* sound = go->AddComponent<game::UiButtonSound>();
+  auto* blind = go->AddComponent<game::UiBlind>();
+  blind->myPanel = panel;
+  blind->uiBtnSnd = sound;
+  game::Util::ChangeLayer(*go, kUiLayer);
+  return go;
+}
+
+eng::GameObject* BuildMsg(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("UiMsg");
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  panel->depth = style::kDepthPopup;
+  auto* msg = go->AddComponent<game::UiMsg>();
+  msg->myPanel = panel;
+  AnimatedBody b = MakeAnimatedBody(world, *go, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
+  msg->tnBody = &b.body->transform();
+  msg->anim = b.anim;
+
+  eng::GameObject* bg = world.CreateObject("BG", &b.animated->transform());
+  MakeSprite(*bg, style::kSpritePanel, style::kMsgWidth, style::kMsgHeight, eng::Color::White(), 0);
+  bg->AddComponent<eng::BoxCollider>();  // taps on the box do not reach the blind
+  bg->GetComponent<eng::UISprite>()->ResizeCollider();
+
+  float buttonY = -style::kMsgHeight / 2.0f + style::kPadding + style::kButtonHeight / 2.0f;
+  float textTop = style::kMsgHeight / 2.0f - style::kPadding;
+  float textBottom = buttonY + style::kButtonHeight / 2.0f + style::kGap;
+  eng::GameObject* text = world.CreateObject("Msg", &bg->transform());
+  text->transform().SetLocalPosition({0, (textTop + textBottom) / 2, 0});
+  msg->lbMsg = MakeLabel(*text, style::kMsgWidth - 2 * style::kPadding, int(textTop - textBottom), style::kFontBody,
+                         style::kTextLight, 2);
+  msg->lbMsg->alignment = eng::TextAlign::Center;
+
+  eng::Ref<game::UiMsg> self = msg;
+  auto yes = [self]() {
+    if (self) self->OnUiYes();
+  };
+  auto no = [self]() {
+    if (self) self->OnUiNo();
+  };
+  eng::GameObject* groupYes = world.CreateObject("BtnYes", &bg->transform());
+  msg->lbJust_OK = MakeButton(*groupYes, "BtnOk", style::kSpriteButtonOk, {0, buttonY}, yes);
+  eng::GameObject* groupYesNo = world.CreateObject("BtnYesNo", &bg->transform());
+  float half = style::kButtonWidth / 2.0f + style::kGap / 2.0f;
+  msg->lbOkCancel_Ok = MakeButton(*groupYesNo, "BtnOk", style::kSpriteButtonOk, {-half, buttonY}, yes);
+  msg->lbOkCancel_Cancel = MakeButton(*groupYesNo, "BtnCancel", style::kSpriteButtonCancel, {half, buttonY}, no);
+  game::Util::ChangeLayer(*go, kUiLayer);
+  return go;
+}
+
+eng::GameObject* BuildSuperHolder(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("SuperHolder");
+  auto* holder = go->AddComponent<game::SuperHolder>();
+  holder->clipBtnClick = eng::Presentation::Of(world).audio().Load(kClickSound);
+  holder->atlasWeapon = "Atlas/Weapon";
+  holder->atlasAcc = "Atlas/Acc";
+  return go;
+}
+
+eng::GameObject* BuildToast(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("UiToast");
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  panel->depth = style::kDepthToast;
+  auto* toast = go->AddComponent<game::UiToast>();
+  toast->myPanel = panel;
+  AnimatedBody b = MakeAnimatedBody(world, *go, {SlideClip("BringIn", true), SlideClip("DissMiss", false)});
+  b.animated->transform().SetLocalPosition({0, style::kToastTop, 0});
+  toast->tnBody = &b.body->transform();
+  toast->anim = b.anim;
+  eng::GameObject* bg = world.CreateObject("BG", &b.animated->transform());
+  MakeSprite(*bg, style::kSpriteToast, style::kToastWidth, style::kToastHeight, eng::Color::White(), 0);
+  eng::GameObject* text = world.CreateObject("Msg", &bg->transform());
+  text->transform().SetLocalPosition({0, 3, 0});
+  toast->lbMsg = MakeLabel(*text, style::kToastWidth - 2 * style::kPadding, style::kToastHeight - 24, style::kFontToast,
+                           style::kTextLight, 1);
+  toast->lbMsg->alignment = eng::TextAlign::Center;
+  game::Util::ChangeLayer(*go, kUiLayer);
+  return go;
+}
+
+eng::ClipHandle FlashClip(const char* name, bool on) {
+  auto clip = std::make_shared<eng::AnimationClip>();
+  clip->name = name;
+  clip->length = on ? 0.15f : 0.6f;
+  clip->Curve("Screen", ClipProperty::Alpha,
+              on ? AnimationCurve::Linear({{0, 0}, {0.15f, 0.95f}}) : AnimationCurve::Linear({{0, 0.95f}, {0.6f, 0}}));
+  return clip;
+}
+
+eng::GameObject* BuildFlash(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("UiFlash");
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  panel->depth = style::kDepthFlash;
+  eng::GameObject* screen = world.CreateObject("Screen", &go->transform());
+  eng::Color clear = style::kFlash;
+  clear.a = 0;
+  MakeSprite(*screen, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, clear, 0);
+  auto* animator = go->AddComponent<eng::Animator>();
+  animator->AddClip(FlashClip("FlashIdle", false));
+  animator->AddClip(FlashClip("FlashOn", true));
+  animator->AddClip(FlashClip("FlashOff", false));
+  animator->states().AddState("Idle", "FlashIdle").AddState("On", "FlashOn").AddState("Off", "FlashOff");
+  animator->states().AddTransition("", "On", "On", 0).AddTransition("", "Off", "Off", 0);
+  animator->states().SetEntryState("Idle");
+  auto* flash = go->AddComponent<game::UiFlash>();
+  flash->myPanel = panel;
+  flash->ani = animator;
+  game::Util::ChangeLayer(*go, kUiLayer);
+  return go;
+}
+
+eng::GameObject* BuildLanguage(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("UiLanguage");
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  panel->depth = style::kDepthLanguage;
+  auto* popup = go->AddComponent<game::UiLanguage>();
+  popup->myPanel = panel;
+  AnimatedBody b = MakeAnimatedBody(world, *go, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
+  popup->tnBody = &b.body->transform();
+  popup->anim = b.anim;
+  eng::GameObject* bg = world.CreateObject("BG", &b.animated->transform());
+  MakeSprite(*bg, style::kSpriteLanguagePanel, style::kLanguageWidth, style::kLanguageHeight, eng::Color::White(), 0);
+  bg->AddComponent<eng::BoxCollider>();
+  bg->GetComponent<eng::UISprite>()->ResizeCollider();
+
+  eng::GameObject* title = world.CreateObject("Title", &bg->transform());
+  float top = style::kLanguageHeight / 2.0f - style::kPadding;
+  title->transform().SetLocalPosition({0, top - 30, 0});
+  auto* leafLng = title->AddComponent<game::LeafLng>();
+  leafLng->lbLng = MakeLabel(*title, style::kLanguageWidth - 2 * style::kPadding, 60, style::kFontTitle,
+                             style::kTextGold, 2);
+  leafLng->lbLng->alignment = eng::TextAlign::Center;
+
+  // Two columns of eight, each button labelled in its own language.
+  float columnX = style::kLanguageButtonWidth / 2.0f + style::kGap / 2.0f;
+  float rowStep = style::kLanguageButtonHeight + 22;
+  float firstRow = top - 110 - style::kLanguageButtonHeight / 2.0f;
+  for (size_t i = 0; i < game::kLanguageCodes.size(); ++i) {
+    std::string code = game::kLanguageCodes[i];
+    eng::GameObject* cell = world.CreateObject("Lng_" + code, &bg->transform());
+    float x = (i % 2 == 0) ? -columnX : columnX;
+    float y = firstRow - float(i / 2) * rowStep;
+    cell->transform().SetLocalPosition({x, y, 0});
+    auto* sprite = MakeSprite(*cell, game::LeafLngSelected::BgOff, style::kLanguageButtonWidth,
+                              style::kLanguageButtonHeight, eng::Color::White(), 3);
+    cell->AddComponent<eng::BoxCollider>();
+    sprite->ResizeCollider();
+    cell->AddComponent<game::UiButtonSound>();
+    auto* leaf = cell->AddComponent<game::LeafLngSelected>();
+    leaf->lng = code;
+    leaf->stBg = sprite;
+    eng::GameObject* name = world.CreateObject("Name", &cell->transform());
+    name->transform().SetLocalPosition({0, 3, 0});
+    MakeLanguageName(*name, code, style::kLanguageButtonWidth - 30, style::kLanguageButtonHeight - 20);
+    popup->leafLngSelecteds.emplace_back(leaf);
+  }
+  game::Util::ChangeLayer(*go, kUiLayer);
+  return go;
+}
+
+}  // namespace
+
+void RegisterPopupTemplates(eng::World& world) {
+  eng::Resources& r = world.resources();
+  r.RegisterTemplate(game::UiBlind::kTemplate, BuildBlind);
+  r.RegisterTemplate(game::UiMsg::kTemplate, BuildMsg);
+  r.RegisterTemplate(game::SuperHolder::kTemplate, BuildSuperHolder);
+  r.RegisterTemplate("UI/UiToast", BuildToast);
+  r.RegisterTemplate("UI/UiFlash", BuildFlash);
+  r.RegisterTemplate("UI/UiLanguage", BuildLanguage);
+}
+
+void BuildPopupLayer(eng::World& world, eng::Transform& uiRoot) {
+  eng::GameObject* layer = world.CreateObject("Popups", &uiRoot);
+  layer->SetLayer(kUiLayer);
+  for (const char* path : {"UI/UiLanguage", "UI/UiToast", "UI/UiFlash"}) world.resources().Instantiate(path, &layer->transform());
+  // Last, so every popup under it is built when it wakes.
+  layer->AddComponent<game::UiStater>();
+}
+
+}  // namespace content

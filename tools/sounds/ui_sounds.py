@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes the shared UI sounds (assets/Audio/UI) as small 16-bit mono WAV files.
+
+Run from the repository root: python3 tools/sounds/ui_sounds.py
+The files are committed; the build does not run this.
+"""
+import math
+import random
+import struct
+import wave
+from pathlib import Path
+
+RATE = 22050
+OUT = Path(__file__).resolve().parents[2] / "assets" / "Audio" / "UI"
+
+
+def write(name, samples):
+    OUT.mkdir(parents=True, exist_ok=True)
+    with wave.open(str(OUT / name), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+
+
+def click():
+    # A soft wooden tap: a falling sine with a short noise attack.
+    rnd = random.Random(7)
+    n = int(RATE * 0.06)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = math.exp(-t * 70)
+        f = 1500 - 700 * (i / n)
+        tone = math.sin(2 * math.pi * f * t) * env
+        noise = (rnd.random() * 2 - 1) * math.exp(-t * 400) * 0.35
+        out.append((tone * 0.55 + noise) * 0.8)
+    return out
+
+
+if __name__ == "__main__":
+    write("Click.wav", click())
