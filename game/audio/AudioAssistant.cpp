@@ -10,18 +10,16 @@ namespace game {
 eng::Ref<AudioAssistant> AudioAssistant::main;
 std::vector<std::string> AudioAssistant::mixBuffer;
 
-void AudioAssistant::Awake() {
-  main = this;
-  music_ = std::make_unique<SoundChannel>(world());
-  music_->loop = true;
-  sfx_ = std::make_unique<SoundChannel>(world());
-}
+void AudioAssistant::Awake() { main = this; }
 
 void AudioAssistant::OnDestroy() {
   if (main.get() == this) mixBuffer.clear();
 }
 
 void AudioAssistant::Init() {
+  std::vector<eng::AudioSource*> sources = gameObject().GetComponents<eng::AudioSource>();
+  music_ = sources.size() > 0 ? sources[0] : nullptr;
+  sfx_ = sources.size() > 1 ? sources[1] : nullptr;
   if (!clearing_.IsRunning()) clearing_ = StartRoutine(ClearMixBuffer(), "AudioAssistant.ClearMixBuffer");
   mute = world().settings().GetInt(kMuteKey, 0) == 1;
 }
@@ -46,11 +44,11 @@ void AudioAssistant::Shot(const std::string& name) {
   if (std::find(mixBuffer.begin(), mixBuffer.end(), name) != mixBuffer.end()) return;
   mixBuffer.push_back(name);
   int pick = main->world().random().Range(0, static_cast<int>(sound->clips.size()));
-  main->sfx_->PlayOneShot(sound->clips[static_cast<size_t>(pick)]);
+  if (main->sfx_) main->sfx_->PlayOneShot(sound->clips[static_cast<size_t>(pick)]);
 }
 
 void AudioAssistant::Shot(const eng::AudioClipHandle& clip) {
-  if (main) main->sfx_->PlayOneShot(clip);
+  if (main && main->sfx_) main->sfx_->PlayOneShot(clip);
 }
 
 void AudioAssistant::MuteButton() {

@@ -3,9 +3,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/audio/SoundChannel.h"
+#include "engine/audio/AudioSource.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,11 @@ class AudioAssistant : public eng::Component {
   // The board player's own flag from the settings store; its playing does not consult it.
   bool mute = false;
 
-  SoundChannel& music() { return *music_; }
-  SoundChannel& sfx() { return *sfx_; }
+  eng::AudioSource* music() const { return music_.get(); }
+  eng::AudioSource* sfx() const { return sfx_.get(); }
 
-  // From the level set-up: starts the list clearing and reads the mute flag.
+  // From the level set-up: takes the object's first two audio sources as the music and
+  // effect channels, starts the list clearing and reads the mute flag.
   void Init();
   // One clip of the named sound, chosen at random, unless the name sounded in this window.
   static void Shot(const std::string& name);
@@ -54,8 +54,8 @@ class AudioAssistant : public eng::Component {
  private:
   eng::Routine ClearMixBuffer();
 
-  std::unique_ptr<SoundChannel> music_;
-  std::unique_ptr<SoundChannel> sfx_;
+  eng::Ref<eng::AudioSource> music_;
+  eng::Ref<eng::AudioSource> sfx_;
   eng::RoutineHandle clearing_;
 };
 

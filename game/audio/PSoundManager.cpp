@@ -25,9 +25,9 @@ PSoundManager* PSoundManager::Create(float volumeBGM, float volumeEffect) {
 
 void PSoundManager::Awake() {
   ins = this;
-  audioBgm_ = std::make_unique<SoundChannel>(world());
+  audioBgm_ = gameObject().AddComponent<eng::AudioSource>();
   audioBgm_->loop = true;
-  audioEffect_ = std::make_unique<SoundChannel>(world());
+  audioEffect_ = gameObject().AddComponent<eng::AudioSource>();
 }
 
 void PSoundManager::OnEnable() { StartRoutine(EndOfFrameClicks(), "PSoundManager.Clicks"); }
@@ -55,7 +55,7 @@ void PSoundManager::SetMuteBgm(bool on) {
   pMuteBgm_ = on;
   if (on)
     audioBgm_->Stop();
-  else if (audioBgm_->clip())
+  else if (audioBgm_->clip)
     audioBgm_->Play();
   WriteFlag(keyBgm, on);
 }
@@ -78,11 +78,15 @@ void PSoundManager::StopFade() {
   routineFadeBgm_ = {};
 }
 
+void PSoundManager::SetBgmClip(eng::AudioClipHandle clip) {
+  audioBgm_->Stop();
+  audioBgm_->clip = std::move(clip);
+}
+
 void PSoundManager::PlayBgmFade(eng::AudioClipHandle clip) {
   StopFade();
   if (!clip) {
-    audioBgm_->Stop();
-    audioBgm_->SetClip(nullptr);
+    SetBgmClip(nullptr);
     return;
   }
   if (!gameObject().activeInHierarchy()) return;
@@ -97,7 +101,7 @@ void PSoundManager::FadeOutBgm() {
 
 eng::Routine PSoundManager::FadeInRoutine(eng::AudioClipHandle clip) {
   if (pMuteBgm_) {
-    audioBgm_->SetClip(std::move(clip));
+    SetBgmClip(std::move(clip));
     co_return;
   }
   const eng::FrameTime& time = co_await eng::RoutineClock{};
@@ -109,7 +113,7 @@ eng::Routine PSoundManager::FadeInRoutine(eng::AudioClipHandle clip) {
       audioBgm_->SetVolume(t / FADE_TIME * pVolumeBgm_);
     }
   }
-  audioBgm_->SetClip(std::move(clip));
+  SetBgmClip(std::move(clip));
   audioBgm_->SetVolume(0);
   audioBgm_->Play();
   t = 0;

@@ -3,9 +3,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/audio/SoundChannel.h"
+#include "engine/audio/AudioSource.h"
 
-#include <memory>
 
 namespace game {
 
@@ -25,8 +24,8 @@ class PSoundManager : public eng::Component {
   // when it exists, returns it unchanged.
   static PSoundManager* Create(float volumeBGM, float volumeEffect);
 
-  SoundChannel& audioBgm() { return *audioBgm_; }
-  SoundChannel& audioEffect() { return *audioEffect_; }
+  eng::AudioSource& audioBgm() { return *audioBgm_; }
+  eng::AudioSource& audioEffect() { return *audioEffect_; }
 
   float volumeBgm() const { return pVolumeBgm_; }
   void SetVolumeBgm(float v);
@@ -67,9 +66,11 @@ class PSoundManager : public eng::Component {
   eng::Routine EndOfFrameClicks();
   void StopFade();
   void WriteFlag(const char* key, bool on);
+  // A new clip stops what the music channel plays.
+  void SetBgmClip(eng::AudioClipHandle clip);
 
-  std::unique_ptr<SoundChannel> audioBgm_;
-  std::unique_ptr<SoundChannel> audioEffect_;
+  eng::Ref<eng::AudioSource> audioBgm_;
+  eng::Ref<eng::AudioSource> audioEffect_;
   bool pMuteBgm_ = false;
   bool pMuteEffect_ = false;
   float pVolumeEffect_ = 1;
