@@ -63,33 +63,37 @@ eng::ClipHandle SlideClip(const char* name, bool in) {
   return clip;
 }
 
-// "Body/Animation" under a popup root: the body that is moved out of sight and the object
-// whose clips play in unscaled time.
-struct AnimatedBody {
-  eng::GameObject* body;
-  eng::GameObject* animated;
-  game::PRealTimeAnimation* anim;
-};
+// A popup's root: its panel at the depth and the popup component on it.
+template <class T>
+T* MakePopupRoot(eng::World& world, const char* name, int depth) {
+  eng::GameObject* go = world.CreateObject(name);
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  panel->depth = depth;
+  T* popup = go->AddComponent<T>();
+  popup->myPanel = panel;
+  return popup;
+}
 
-AnimatedBody MakeAnimatedBody(eng::World& world, eng::GameObject& root, std::initializer_list<eng::ClipHandle> clips) {
-  AnimatedBody b{};
-  b.body = world.CreateObject("Body", &root.transform());
-  b.animated = world.CreateObject("Animation", &b.body->transform());
-  auto* animation = b.animated->AddComponent<eng::Animation>();
+// "Body/Animation" under a popup's root: the body kept out of sight until its clip starts,
+// and the object whose clips play in unscaled time. Returns the animated object.
+template <class T>
+eng::GameObject* AttachAnimatedBody(eng::World& world, T& popup, std::initializer_list<eng::ClipHandle> clips) {
+  eng::GameObject* body = world.CreateObject("Body", &popup.transform());
+  eng::GameObject* animated = world.CreateObject("Animation", &body->transform());
+  auto* animation = animated->AddComponent<eng::Animation>();
   animation->playAutomatically = false;
   for (const eng::ClipHandle& c : clips) animation->AddClip(c);
-  b.animated->AddComponent<PanelAlphaRelay>();
-  b.anim = b.animated->AddComponent<game::PRealTimeAnimation>();
-  return b;
+  animated->AddComponent<PanelAlphaRelay>();
+  popup.tnBody = &body->transform();
+  popup.anim = animated->AddComponent<game::PRealTimeAnimation>();
+  return animated;
 }
 
 eng::GameObject* BuildBlind(eng::World& world) {
   eng::GameObject* go = world.CreateObject("UiBlind");
   auto* panel = go->AddComponent<eng::UIPanel>();
   // Larger than the screen, so no window shape shows an edge.
-  MakeSprite(*go, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, style::kBlind, 0);
-  go->AddComponent<eng::BoxCollider>();
-  go->GetComponent<eng::UISprite>()->ResizeCollider();
+  MakeTappableSprite(*go, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, style::kBlind, 0);
   auto* sound = go->AddComponent<game::UiButtonSound>();
   auto* blind = go->AddComponent<game::UiBlind>();
   blind->myPanel = panel;
@@ -99,19 +103,13 @@ eng::GameObject* BuildBlind(eng::World& world) {
 }
 
 eng::GameObject* BuildMsg(eng::World& world) {
-  eng::GameObject* go = world.CreateObject("UiMsg");
-  auto* panel = go->AddComponent<eng::UIPanel>();
-  panel->depth = style::kDepthPopup;
-  auto* msg = go->AddComponent<game::UiMsg>();
-  msg->myPanel = panel;
-  AnimatedBody b = MakeAnimatedBody(world, *go, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
-  msg->tnBody = &b.body->transform();
-  msg->anim = b.anim;
-
-  eng::GameObject* bg = world.CreateObject("BG", &b.animated->transform());
-  MakeSprite(*bg, style::kSpritePanel, style::kMsgWidth, style::kMsgHeight, eng::Color::White(), 0);
-  bg->AddComponent<eng::BoxCollider>();  // taps on the box do not reach the blind
-  bg->GetComponent<eng::UISprite>()->ResizeCollider();
+  auto* msg = MakePopupRoot<game::UiMsg>(world, "UiMsg", style::kDepthPopup);
+  eng::GameObject* go = &msg->gameObject();
+  eng::GameObject* animated =
+      AttachAnimatedBody(world, *msg, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
+  eng::GameObject* bg = world.CreateObject("BG", &animated->transform());
+  // Taps on the box do not reach the blind.
+  MakeTappableSprite(*bg, style::kSpritePanel, style::kMsgWidth, style::kMsgHeight, eng::Color::White(), 0);
 
   float buttonY = -style::kMsgHeight / 2.0f + style::kPadding + style::kButtonHeight / 2.0f;
   float textTop = style::kMsgHeight / 2.0f - style::kPadding;
@@ -149,16 +147,12 @@ eng::GameObject* BuildSuperHolder(eng::World& world) {
 }
 
 eng::GameObject* BuildToast(eng::World& world) {
-  eng::GameObject* go = world.CreateObject("UiToast");
-  auto* panel = go->AddComponent<eng::UIPanel>();
-  panel->depth = style::kDepthToast;
-  auto* toast = go->AddComponent<game::UiToast>();
-  toast->myPanel = panel;
-  AnimatedBody b = MakeAnimatedBody(world, *go, {SlideClip("BringIn", true), SlideClip("DissMiss", false)});
-  b.animated->transform().SetLocalPosition({0, style::kToastTop, 0});
-  toast->tnBody = &b.body->transform();
-  toast->anim = b.anim;
-  eng::GameObject* bg = world.CreateObject("BG", &b.animated->transform());
+  auto* toast = MakePopupRoot<game::UiToast>(world, "UiToast", style::kDepthToast);
+  eng::GameObject* go = &toast->gameObject();
+  eng::GameObject* animated =
+      AttachAnimatedBody(world, *toast, {SlideClip("BringIn", true), SlideClip("DissMiss", false)});
+  animated->transform().SetLocalPosition({0, style::kToastTop, 0});
+  eng::GameObject* bg = world.CreateObject("BG", &animated->transform());
   MakeSprite(*bg, style::kSpriteToast, style::kToastWidth, style::kToastHeight, eng::Color::White(), 0);
   eng::GameObject* text = world.CreateObject("Msg", &bg->transform());
   text->transform().SetLocalPosition({0, 3, 0});
@@ -179,9 +173,8 @@ eng::ClipHandle FlashClip(const char* name, bool on) {
 }
 
 eng::GameObject* BuildFlash(eng::World& world) {
-  eng::GameObject* go = world.CreateObject("UiFlash");
-  auto* panel = go->AddComponent<eng::UIPanel>();
-  panel->depth = style::kDepthFlash;
+  auto* flash = MakePopupRoot<game::UiFlash>(world, "UiFlash", style::kDepthFlash);
+  eng::GameObject* go = &flash->gameObject();
   eng::GameObject* screen = world.CreateObject("Screen", &go->transform());
   eng::Color clear = style::kFlash;
   clear.a = 0;
@@ -193,26 +186,19 @@ eng::GameObject* BuildFlash(eng::World& world) {
   animator->states().AddState("Idle", "FlashIdle").AddState("On", "FlashOn").AddState("Off", "FlashOff");
   animator->states().AddTransition("", "On", "On", 0).AddTransition("", "Off", "Off", 0);
   animator->states().SetEntryState("Idle");
-  auto* flash = go->AddComponent<game::UiFlash>();
-  flash->myPanel = panel;
   flash->ani = animator;
   game::Util::ChangeLayer(*go, kUiLayer);
   return go;
 }
 
 eng::GameObject* BuildLanguage(eng::World& world) {
-  eng::GameObject* go = world.CreateObject("UiLanguage");
-  auto* panel = go->AddComponent<eng::UIPanel>();
-  panel->depth = style::kDepthLanguage;
-  auto* popup = go->AddComponent<game::UiLanguage>();
-  popup->myPanel = panel;
-  AnimatedBody b = MakeAnimatedBody(world, *go, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
-  popup->tnBody = &b.body->transform();
-  popup->anim = b.anim;
-  eng::GameObject* bg = world.CreateObject("BG", &b.animated->transform());
-  MakeSprite(*bg, style::kSpriteLanguagePanel, style::kLanguageWidth, style::kLanguageHeight, eng::Color::White(), 0);
-  bg->AddComponent<eng::BoxCollider>();
-  bg->GetComponent<eng::UISprite>()->ResizeCollider();
+  auto* popup = MakePopupRoot<game::UiLanguage>(world, "UiLanguage", style::kDepthLanguage);
+  eng::GameObject* go = &popup->gameObject();
+  eng::GameObject* animated =
+      AttachAnimatedBody(world, *popup, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
+  eng::GameObject* bg = world.CreateObject("BG", &animated->transform());
+  MakeTappableSprite(*bg, style::kSpriteLanguagePanel, style::kLanguageWidth, style::kLanguageHeight,
+                     eng::Color::White(), 0);
 
   eng::GameObject* title = world.CreateObject("Title", &bg->transform());
   float top = style::kLanguageHeight / 2.0f - style::kPadding;
@@ -232,10 +218,8 @@ eng::GameObject* BuildLanguage(eng::World& world) {
     float x = (i % 2 == 0) ? -columnX : columnX;
     float y = firstRow - float(i / 2) * rowStep;
     cell->transform().SetLocalPosition({x, y, 0});
-    auto* sprite = MakeSprite(*cell, game::LeafLngSelected::BgOff, style::kLanguageButtonWidth,
-                              style::kLanguageButtonHeight, eng::Color::White(), 3);
-    cell->AddComponent<eng::BoxCollider>();
-    sprite->ResizeCollider();
+    auto* sprite = MakeTappableSprite(*cell, game::LeafLngSelected::BgOff, style::kLanguageButtonWidth,
+                                      style::kLanguageButtonHeight, eng::Color::White(), 3);
     cell->AddComponent<game::UiButtonSound>();
     auto* leaf = cell->AddComponent<game::LeafLngSelected>();
     leaf->lng = code;
@@ -264,7 +248,8 @@ void RegisterPopupTemplates(eng::World& world) {
 void BuildPopupLayer(eng::World& world, eng::Transform& uiRoot) {
   eng::GameObject* layer = world.CreateObject("Popups", &uiRoot);
   layer->SetLayer(kUiLayer);
-  for (const char* path : {"UI/UiLanguage", "UI/UiToast", "UI/UiFlash"}) world.resources().Instantiate(path, &layer->transform());
+  for (const char* path : {"UI/UiLanguage", "UI/UiToast", "UI/UiFlash"})
+    world.resources().Instantiate(path, &layer->transform());
   // Last, so every popup under it is built when it wakes.
   layer->AddComponent<game::UiStater>();
 }

@@ -7,8 +7,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "game/audio/UiButtonSound.h"
-#include "game/data/ItemDic.h"
 #include "game/ui/UiText.h"
+
+#include <map>
 
 namespace content {
 
@@ -20,6 +21,14 @@ eng::UISprite* MakeSprite(eng::GameObject& go, const std::string& sprite, int wi
   s->SetDimensions(width, height);
   s->color = color;
   s->depth = depth;
+  return s;
+}
+
+eng::UISprite* MakeTappableSprite(eng::GameObject& go, const std::string& sprite, int width, int height,
+                                  eng::Color color, int depth) {
+  eng::UISprite* s = MakeSprite(go, sprite, width, height, color, depth);
+  go.AddComponent<eng::BoxCollider>();
+  s->ResizeCollider();
   return s;
 }
 
@@ -46,28 +55,33 @@ eng::UILabel* MakeButton(eng::GameObject& parent, const std::string& name, const
   go->AddComponent<game::UiButtonSound>();
   eng::GameObject* caption = world.CreateObject("Label", &go->transform());
   caption->transform().SetLocalPosition({0, 4, 0});
-  eng::UILabel* label =
-      MakeLabel(*caption, style::kButtonWidth - 30, style::kButtonHeight - 30, style::kFontButton, style::kTextOnButton, 5);
+  eng::UILabel* label = MakeLabel(*caption, style::kButtonWidth - 30, style::kButtonHeight - 30, style::kFontButton,
+                                  style::kTextOnButton, 5);
   label->bold = true;
   return label;
 }
 
+std::string Endonym(const std::string& lngCode) {
+  static const std::map<std::string, std::string> names = {
+      {"KO", "한국어"},   {"EN", "English"},          {"JA", "日本語"},
+      {"CS", "简体中文"}, {"CT", "繁體中文"},         {"DE", "Deutsch"},
+      {"IT", "Italiano"}, {"ES", "Español"},          {"FR", "Français"},
+      {"ID", "Bahasa Indonesia"}, {"PT-BR", "Português (BR)"}, {"VI", "Tiếng Việt"},
+      {"TR", "Türkçe"},   {"TH", "ไทย"},              {"HI", "हिन्दी"},
+      {"RU", "Русский"}};
+  auto it = names.find(lngCode);
+  return it == names.end() ? lngCode : it->second;
+}
+
 void MakeLanguageName(eng::GameObject& go, const std::string& lngCode, int width, int height) {
-  auto* name = go.AddComponent<LanguageName>();
-  name->lng = lngCode;
-  name->label = MakeLabel(go, width, height, style::kFontButton, style::kTextLight, 5);
+  eng::UILabel* label = MakeLabel(go, width, height, style::kFontButton, style::kTextLight, 5);
+  game::SetLabelText(*label, Endonym(lngCode), lngCode);
 }
 
 bool PanelAlphaRelay::SetClipValue(const std::string& name, float value) {
   if (name != kPanelAlpha) return false;
   if (auto* panel = gameObject().GetComponentInParent<eng::UIPanel>()) panel->alpha = value;
   return true;
-}
-
-void LanguageName::OnEnable() {
-  if (!label || !game::ItemDic::initComplete()) return;
-  auto texts = game::ItemDic::dicLng().Find(lng);
-  if (texts && !texts->empty()) game::SetLabelText(*label, texts->front(), lng);
 }
 
 }  // namespace content

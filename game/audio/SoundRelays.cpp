@@ -10,13 +10,15 @@
 namespace game {
 
 void AudioEvent::Awake() {
-  RegisterMessageOf<std::string>("SoundShot", std::function<void(std::string)>([this](std::string n) { SoundShot(n); }));
+  RegisterMessageOf<std::string>("SoundShot",
+                                 std::function<void(std::string)>([this](std::string n) { SoundShot(n); }));
 }
 
 void AudioEvent::SoundShot(const std::string& name) { AudioAssistant::Shot(name); }
 
 void AnimCallSnd::Awake() {
-  RegisterMessageOf<std::string>("PlayAudio", std::function<void(std::string)>([this](std::string k) { PlayAudio(k); }));
+  RegisterMessageOf<std::string>("PlayAudio",
+                                 std::function<void(std::string)>([this](std::string k) { PlayAudio(k); }));
 }
 
 void AnimCallSnd::PlayAudio(const std::string& key) {

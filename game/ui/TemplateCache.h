@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "game/ui/Util.h"
 
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace game {
@@ -22,6 +26,21 @@ class TemplateCache {
     return template_;
   }
   const std::string& path() const { return path_; }
+
+  // A copy under parent (local transform reset), as its component T; null, logged, when the
+  // template is missing or has no T.
+  template <class T>
+  T* InstantiateAs(eng::World& world, eng::Transform* parent) {
+    const eng::TemplateRef& tmpl = Get(world);
+    if (!tmpl) return nullptr;
+    eng::GameObject* go = Util::Instantiate(tmpl, parent);
+    T* item = go ? go->GetComponent<T>() : nullptr;
+    if (!item) {
+      eng::LogError("Qel TemplateCache: the template \"{}\" has no {}", path_, typeid(T).name());
+      if (go) world.DestroyImmediate(go);
+    }
+    return item;
+  }
 
  private:
   std::string path_;

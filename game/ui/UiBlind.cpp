@@ -6,25 +6,19 @@
 #include "game/audio/UiButtonSound.h"
 #include "game/ui/Util.h"
 
-#include <algorithm>
 
 namespace game {
 
 TemplateCache UiBlind::_resUiBlind{UiBlind::kTemplate};
 
-std::vector<UiBlind::Entry>& UiBlind::Holder() {
-  static std::vector<Entry> holder;
-  std::erase_if(holder, [](const Entry& e) { return !e.panel || !e.blind; });
+PanelRegistry<UiBlind>& UiBlind::Holder() {
+  static PanelRegistry<UiBlind> holder;
   return holder;
 }
 
-UiBlind* UiBlind::Find(const eng::UIPanel& panel) {
-  for (Entry& e : Holder())
-    if (e.panel.get() == &panel) return e.blind.get();
-  return nullptr;
-}
+UiBlind* UiBlind::Find(const eng::UIPanel& panel) { return Holder().Find(panel); }
 
-size_t UiBlind::Count() { return Holder().size(); }
+size_t UiBlind::Count() { return Holder().Count(); }
 
 void UiBlind::Awake() {
   RegisterMessage("OnClick", [this]() { OnHit(); });
@@ -32,18 +26,10 @@ void UiBlind::Awake() {
 
 UiBlind* UiBlind::Make(eng::UIPanel& panel, eng::Transform* parent, const float* z) {
   if (UiBlind* existing = Find(panel)) return existing;
-  eng::World& world = panel.world();
-  const eng::TemplateRef& tmpl = _resUiBlind.Get(world);
-  if (!tmpl) return nullptr;
-  eng::GameObject* go = Util::Instantiate(tmpl, parent);
-  UiBlind* blind = go ? go->GetComponent<UiBlind>() : nullptr;
-  if (!blind) {
-    eng::LogError("Qel UiBlind: the template \"{}\" has no UiBlind", kTemplate);
-    if (go) world.DestroyImmediate(go);
-    return nullptr;
-  }
-  if (z) Util::TransfomZ(go->transform(), *z);
-  Holder().push_back(Entry{&panel, blind});
+  UiBlind* blind = _resUiBlind.InstantiateAs<UiBlind>(panel.world(), parent);
+  if (!blind) return nullptr;
+  if (z) Util::TransfomZ(blind->transform(), *z);
+  Holder().Add(panel, *blind);
   return blind;
 }
 
@@ -68,11 +54,8 @@ void UiBlind::BringIn(const eng::UIPanel& panel, std::function<void()> onClick) 
 }
 
 void UiBlind::DissMiss_Kill(eng::UIPanel& panel) {
-  auto& holder = Holder();
-  auto it = std::find_if(holder.begin(), holder.end(), [&](const Entry& e) { return e.panel.get() == &panel; });
-  if (it == holder.end()) return;
-  eng::Ref<UiBlind> blind = it->blind;
-  holder.erase(it);
+  UiBlind* blind = Holder().Remove(panel);
+  if (!blind) return;
   blind->gameObject().SetActive(false);
   blind->world().DestroyImmediate(&blind->gameObject());
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UIPanel.h"
+#include "game/ui/PanelRegistry.h"
 #include "game/ui/TemplateCache.h"
 
 #include <functional>
-#include <vector>
 
 namespace game {
 
@@ -42,11 +42,7 @@ class UiBlind : public eng::Component {
   static UiBlind* Make(eng::UIPanel& panel, eng::Transform* parent, const float* z);
   void BringIn(const eng::UIPanel& panel, std::function<void()> onClick);
 
-  struct Entry {
-    eng::Ref<eng::UIPanel> panel;
-    eng::Ref<UiBlind> blind;
-  };
-  static std::vector<Entry>& Holder();
+  static PanelRegistry<UiBlind>& Holder();
   static TemplateCache _resUiBlind;
 
   std::function<void()> _onClick;

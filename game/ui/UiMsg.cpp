@@ -8,7 +8,6 @@
 #include "game/ui/UiText.h"
 #include "game/ui/Util.h"
 
-#include <algorithm>
 
 namespace game {
 namespace {
@@ -20,38 +19,23 @@ constexpr int kDepthAboveParent = 20;
 
 TemplateCache UiMsg::resUiMsg{UiMsg::kTemplate};
 
-std::vector<UiMsg::Entry>& UiMsg::Holder() {
-  static std::vector<Entry> holder;
-  std::erase_if(holder, [](const Entry& e) { return !e.panel || !e.box; });
+PanelRegistry<UiMsg>& UiMsg::Holder() {
+  static PanelRegistry<UiMsg> holder;
   return holder;
 }
 
-UiMsg* UiMsg::Find(const eng::UIPanel& parent) {
-  for (Entry& e : Holder())
-    if (e.panel.get() == &parent) return e.box.get();
-  return nullptr;
-}
+UiMsg* UiMsg::Find(const eng::UIPanel& parent) { return Holder().Find(parent); }
 
-void UiMsg::RevUiMsg(const eng::UIPanel& parent) {
-  std::erase_if(Holder(), [&](const Entry& e) { return e.panel.get() == &parent; });
-}
+void UiMsg::RevUiMsg(const eng::UIPanel& parent) { Holder().Remove(parent); }
 
 UiMsg* UiMsg::Create_BringIn(PopupType type, const std::string& msg, eng::UIPanel& parent, OnClosed onClick,
                              eng::Transform* tnParent) {
   UiMsg* box = Find(parent);
   if (!box) {
-    eng::World& world = parent.world();
-    const eng::TemplateRef& tmpl = resUiMsg.Get(world);
-    if (!tmpl) return nullptr;
-    eng::GameObject* go = Util::Instantiate(tmpl, tnParent);
-    box = go ? go->GetComponent<UiMsg>() : nullptr;
-    if (!box) {
-      eng::LogError("Qel UiMsg: the template \"{}\" has no UiMsg", kTemplate);
-      if (go) world.DestroyImmediate(go);
-      return nullptr;
-    }
-    Util::TransfomZ(go->transform(), kBoxZ);
-    Holder().push_back(Entry{&parent, box});
+    box = resUiMsg.InstantiateAs<UiMsg>(parent.world(), tnParent);
+    if (!box) return nullptr;
+    Util::TransfomZ(box->transform(), kBoxZ);
+    Holder().Add(parent, *box);
   }
   box->BringIn(type, msg, parent, std::move(onClick));
   return box;

@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "game/app/Result.h"
+#include "game/ui/PanelRegistry.h"
 #include "game/ui/TemplateCache.h"
 #include "game/ui/UiBase.h"
 
@@ -56,11 +57,7 @@ class UiMsg : public UiBase {
   eng::Routine ShowRoutine();
   eng::Routine HideRoutine();
 
-  struct Entry {
-    eng::Ref<eng::UIPanel> panel;
-    eng::Ref<UiMsg> box;
-  };
-  static std::vector<Entry>& Holder();
+  static PanelRegistry<UiMsg>& Holder();
   static TemplateCache resUiMsg;
 
   PopupType popupType_ = PopupType::Yes;
