@@ -12,6 +12,7 @@
 #include "game/data/ItemDic.h"
 #include "game/data/LngKit.h"
 #include "game/data/Msg.h"
+#include "game/rules/GameSystem.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/SuperHolder.h"
 #include "game/ui/UiCam.h"
@@ -20,7 +21,13 @@
 #include "game/ui/UiToast.h"
 #include "game/ui/Util.h"
 
+#include <memory>
+
 namespace content {
+
+void PopupRulesHooks::PlayClick() { game::PSoundManager::QueueClick(); }
+
+void PopupRulesHooks::LanguageChanged() { game::UiLanguage::OnLanguageChanged(); }
 
 PopupStage BuildPopupStage(eng::World& world) {
   if (!world.resources().HasTemplate(game::UiMsg::kTemplate)) RegisterPopupTemplates(world);
@@ -33,6 +40,7 @@ PopupStage BuildPopupStage(eng::World& world) {
   stage.screen->depth = 1;
   MakeSprite(*screen, "Backdrop", style::kScreenWidth, style::kScreenHeight, eng::Color::White(), 0);
   game::Util::ChangeLayer(*screen, kUiLayer);
+  if (game::GameSystem* rules = game::GameSystem::Create()) rules->SetHooks(std::make_shared<PopupRulesHooks>());
   game::PBackKeyManager::Create();
   game::PSoundManager::Create(0.6f, 1.0f);
   game::SuperHolder::Create();

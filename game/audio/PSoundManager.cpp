@@ -15,6 +15,7 @@ PSoundManager* PSoundManager::Create(float volumeBGM, float volumeEffect) {
   eng::World& world = *eng::World::Current();
   eng::GameObject* go = world.CreateObject("PSoundManager");
   auto* m = go->AddComponent<PSoundManager>();
+  m->Setup();  // inside a scene build Awake comes later
   m->SetVolumeBgm(volumeBGM);
   m->SetVolumeEffect(volumeEffect);
   eng::Settings& settings = world.settings();
@@ -23,8 +24,11 @@ PSoundManager* PSoundManager::Create(float volumeBGM, float volumeEffect) {
   return m;
 }
 
-void PSoundManager::Awake() {
+void PSoundManager::Awake() { Setup(); }
+
+void PSoundManager::Setup() {
   ins = this;
+  if (audioBgm_) return;
   audioBgm_ = gameObject().AddComponent<eng::AudioSource>();
   audioBgm_->loop = true;
   audioEffect_ = gameObject().AddComponent<eng::AudioSource>();

@@ -47,7 +47,8 @@ class PSoundManager : public eng::Component {
   bool isFading() const { return routineFadeBgm_.IsRunning(); }
   void PlayEffectOneShot(const eng::AudioClipHandle& clip);
 
-  // Queues the shared button click when the sound manager and the shared asset holder exist.
+  // Queues the shared button click when the sound manager and the shared asset holder exist
+  // (what the rules service's click asks for).
   static void QueueClick();
   // Plays the shared button click now, under the same condition (the back key's click).
   static void PlayClickNow();
@@ -61,6 +62,7 @@ class PSoundManager : public eng::Component {
   void OnDisable() override;
 
  private:
+  void Setup();
   eng::Routine FadeInRoutine(eng::AudioClipHandle clip);
   eng::Routine FadeOutRoutine();
   eng::Routine EndOfFrameClicks();

@@ -1,6 +1,7 @@
 #include "game/audio/UiButtonSound.h"
 
 #include "game/audio/PSoundManager.h"
+#include "game/rules/GameSystem.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void UiButtonSound::OnClick() {
   if (clipThis) {
     if (PSoundManager::ins) PSoundManager::ins->sndUi = clipThis;
   } else {
-    PSoundManager::QueueClick();
+    GameSystem::PlaySoundClick();
   }
 }
 

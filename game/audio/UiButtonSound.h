@@ -5,8 +5,9 @@
 
 namespace game {
 
-// Clicks when its button (or blind) is tapped: its own clip when set, else the shared one.
-// The click is queued on the sound manager and sounds at the end of the frame.
+// Clicks when its button (or blind) is tapped: its own clip when set, else the shared one
+// through the rules service. The click is queued on the sound manager and sounds at the end
+// of the frame.
 class UiButtonSound : public eng::Component {
  public:
   eng::AudioClipHandle clipThis;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/audio/PSoundManager.h"
+#include "game/rules/SceneSingleton.h"
 #include "game/ui/UiSystem.h"
 
 #include <algorithm>
@@ -12,9 +13,7 @@ namespace game {
 eng::Ref<PBackKeyManager> PBackKeyManager::ins;
 
 PBackKeyManager* PBackKeyManager::Create() {
-  if (ins) return ins.get();
-  eng::GameObject* go = eng::World::Current()->CreateObject("PBackKeyManager");
-  return go->AddComponent<PBackKeyManager>();
+  return CreateSceneSingleton(ins, "PBackKeyManager", false);
 }
 
 void PBackKeyManager::Awake() { ins = this; }

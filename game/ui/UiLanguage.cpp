@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/data/LngKit.h"
 #include "game/data/Msg.h"
+#include "game/rules/GameSystem.h"
 #include "game/ui/UiText.h"
 
 namespace game {
@@ -14,7 +15,9 @@ void LeafLngSelected::Awake() {
   RegisterMessage("OnClick", [this]() { OnUi_Hit(); });
 }
 
-void LeafLngSelected::OnUi_Hit() { UiLanguage::ChangeLanguage(lng); }
+void LeafLngSelected::OnUi_Hit() {
+  if (GameSystem::ins) GameSystem::ins->ChangeLanguage(lng);
+}
 
 void LeafLngSelected::UpdateDisplay() {
   if (stBg) stBg->spriteName = lng == LngKit::currentLanguage() ? BgOn : BgOff;
@@ -45,8 +48,7 @@ void UiLanguage::UpdateDisplay() {
     if (leaf) leaf->UpdateDisplay();
 }
 
-void UiLanguage::ChangeLanguage(const std::string& lng) {
-  if (!LngKit::SetLng(lng)) return;
+void UiLanguage::OnLanguageChanged() {
   if (ins) ins->UpdateDisplay();
   if (eng::World* world = eng::World::Current())
     for (LeafLng* label : world->FindObjectsOfType<LeafLng>()) label->UpdateDisaply();

@@ -55,8 +55,9 @@ class UiLanguage : public UiBase {
   void TryExit();
   void UpdateDisplay();
 
-  // Sets the language; when it changed, redraws this popup and every language label.
-  static void ChangeLanguage(const std::string& lng);
+  // Redraws this popup's buttons and every language label, after the rules service changed
+  // the language.
+  static void OnLanguageChanged();
 
  private:
   Look look() const { return Look{tnBody, anim}; }

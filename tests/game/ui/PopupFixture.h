@@ -1,12 +1,14 @@
 #pragma once
 
 #include "content/ui/PopupTemplates.h"
+#include "content/ui/PopupTestScene.h"
 #include "engine/core/World.h"
 #include "engine/host/Presentation.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/audio/PSoundManager.h"
+#include "game/rules/GameSystem.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/SuperHolder.h"
 #include "game/ui/UiBase.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace game::test {
@@ -45,8 +48,8 @@ class ProbePopup : public UiBase {
   void TryClose() { ++tryCloseCalls; }
 };
 
-// A lobby-like set-up: UI root and camera, back-key stack, sound manager and shared assets,
-// with the popup templates registered.
+// A lobby-like set-up: UI root and camera, rules service, back-key stack, sound manager and
+// shared assets, with the popup templates registered.
 class PopupScene : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +58,7 @@ class PopupScene : public ::testing::Test {
     root = eng::UIRoot::Create(world());
     root->gameObject().AddComponent<UiRootMain>();
     root->camera()->gameObject().AddComponent<UiCam>();
+    GameSystem::Create()->SetHooks(std::make_shared<content::PopupRulesHooks>());
     PBackKeyManager::Create();
     PSoundManager::Create(0.6f, 1.0f);
     SuperHolder::Create();
