@@ -11,14 +11,14 @@ namespace game {
 
 TemplateCache UiBlind::_resUiBlind{UiBlind::kTemplate};
 
-PanelRegistry<UiBlind>& UiBlind::Holder() {
+PanelRegistry<UiBlind>& UiBlind::_dicBlindHolder() {
   static PanelRegistry<UiBlind> holder;
   return holder;
 }
 
-UiBlind* UiBlind::Find(const eng::UIPanel& panel) { return Holder().Find(panel); }
+UiBlind* UiBlind::Find(const eng::UIPanel& panel) { return _dicBlindHolder().Find(panel); }
 
-size_t UiBlind::Count() { return Holder().Count(); }
+size_t UiBlind::Count() { return _dicBlindHolder().Count(); }
 
 void UiBlind::Awake() {
   RegisterMessage("OnClick", [this]() { OnHit(); });
@@ -29,7 +29,7 @@ UiBlind* UiBlind::Make(eng::UIPanel& panel, eng::Transform* parent, const float*
   UiBlind* blind = _resUiBlind.InstantiateAs<UiBlind>(panel.world(), parent);
   if (!blind) return nullptr;
   if (z) Util::TransfomZ(blind->transform(), *z);
-  Holder().Add(panel, *blind);
+  _dicBlindHolder().Add(panel, *blind);
   return blind;
 }
 
@@ -54,7 +54,7 @@ void UiBlind::BringIn(const eng::UIPanel& panel, std::function<void()> onClick) 
 }
 
 void UiBlind::DissMiss_Kill(eng::UIPanel& panel) {
-  UiBlind* blind = Holder().Remove(panel);
+  UiBlind* blind = _dicBlindHolder().Remove(panel);
   if (!blind) return;
   blind->gameObject().SetActive(false);
   blind->world().DestroyImmediate(&blind->gameObject());

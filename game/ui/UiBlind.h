@@ -42,7 +42,7 @@ class UiBlind : public eng::Component {
   static UiBlind* Make(eng::UIPanel& panel, eng::Transform* parent, const float* z);
   void BringIn(const eng::UIPanel& panel, std::function<void()> onClick);
 
-  static PanelRegistry<UiBlind>& Holder();
+  static PanelRegistry<UiBlind>& _dicBlindHolder();
   static TemplateCache _resUiBlind;
 
   std::function<void()> _onClick;

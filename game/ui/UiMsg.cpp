@@ -19,14 +19,14 @@ constexpr int kDepthAboveParent = 20;
 
 TemplateCache UiMsg::resUiMsg{UiMsg::kTemplate};
 
-PanelRegistry<UiMsg>& UiMsg::Holder() {
+PanelRegistry<UiMsg>& UiMsg::dicBlindHolder() {
   static PanelRegistry<UiMsg> holder;
   return holder;
 }
 
-UiMsg* UiMsg::Find(const eng::UIPanel& parent) { return Holder().Find(parent); }
+UiMsg* UiMsg::Find(const eng::UIPanel& parent) { return dicBlindHolder().Find(parent); }
 
-void UiMsg::RevUiMsg(const eng::UIPanel& parent) { Holder().Remove(parent); }
+void UiMsg::RevUiMsg(const eng::UIPanel& parent) { dicBlindHolder().Remove(parent); }
 
 UiMsg* UiMsg::Create_BringIn(PopupType type, const std::string& msg, eng::UIPanel& parent, OnClosed onClick,
                              eng::Transform* tnParent) {
@@ -35,7 +35,7 @@ UiMsg* UiMsg::Create_BringIn(PopupType type, const std::string& msg, eng::UIPane
     box = resUiMsg.InstantiateAs<UiMsg>(parent.world(), tnParent);
     if (!box) return nullptr;
     Util::TransfomZ(box->transform(), kBoxZ);
-    Holder().Add(parent, *box);
+    dicBlindHolder().Add(parent, *box);
   }
   box->BringIn(type, msg, parent, std::move(onClick));
   return box;

@@ -57,7 +57,7 @@ class UiMsg : public UiBase {
   eng::Routine ShowRoutine();
   eng::Routine HideRoutine();
 
-  static PanelRegistry<UiMsg>& Holder();
+  static PanelRegistry<UiMsg>& dicBlindHolder();
   static TemplateCache resUiMsg;
 
   PopupType popupType_ = PopupType::Yes;

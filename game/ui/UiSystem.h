@@ -25,7 +25,8 @@ class UiSystem {
   // Both counters back to 0. Flags raised before the reset no longer count, so lowering
   // them later cannot drive a counter below zero.
   static void ResetCounters();
-  // Makes the world's widget dispatcher drop every event while input is blocked.
+  // Makes the world's widget dispatcher drop every event while input is blocked, and lets
+  // the rules service see the animating count.
   static void BindInputBlock(eng::World& world);
   static uint64_t epoch() { return epoch_; }
 
