@@ -39,6 +39,7 @@ WindowHost::WindowHost(World& world, WindowOptions options) : world_(world), opt
   SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
   screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::width,
                               Screen::height);
+  overlay_ = std::make_unique<DevOverlay>(window_, renderer_);
   Presentation& p = Presentation::Of(world_);
   p.renderEveryFrame = true;
   if (options_.deviceAudio) p.UseDeviceAudio();
@@ -46,6 +47,7 @@ WindowHost::WindowHost(World& world, WindowOptions options) : world_(world), opt
 }
 
 WindowHost::~WindowHost() {
+  overlay_.reset();
   if (Presentation* p = Presentation::Find(world_)) p->renderEveryFrame = false;
   if (screen_) SDL_DestroyTexture(screen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -152,14 +154,24 @@ void WindowHost::Present() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+  if (overlay_ && overlay_->visible) {
+    // The tools draw at window resolution, over the letterboxed game.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    overlay_->Draw(world_);
+    SDL_RenderSetLogicalSize(renderer_, lw, lh);
+  }
   SDL_RenderPresent(renderer_);
 }
 
 bool WindowHost::RunFrame() {
   if (!Ok() || !open_) return false;
   SDL_Event e;
-  while (SDL_PollEvent(&e))
+  while (SDL_PollEvent(&e)) {
+    if (overlay_ && overlay_->ProcessEvent(e)) continue;
     if (!HandleEvent(e)) open_ = false;
+  }
   if (!open_) {
     world_.NotifyApplicationQuit();
     return false;

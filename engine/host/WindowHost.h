@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Input.h"
+#include "engine/host/DevOverlay.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -36,6 +38,7 @@ class WindowHost {
   // One frame: events, the world's frame with the real time since the last, the picture.
   bool RunFrame();
 
+  DevOverlay* overlay() const { return overlay_.get(); }
   // Window pixels to the virtual screen (y up), through the letterbox.
   Vector2 ToScreen(float windowX, float windowY) const;
 
@@ -54,6 +57,7 @@ class WindowHost {
   bool mouseHeld_ = false;
   uint64_t lastTicks_ = 0;
   std::map<SDL_FingerID, int> fingers_;
+  std::unique_ptr<DevOverlay> overlay_;
 };
 
 }  // namespace eng

@@ -59,6 +59,20 @@ TEST(WindowHost, EventsReachTheWorldThroughTheLetterbox) {
   ASSERT_TRUE(host.RunFrame());
   EXPECT_FALSE(world.input().GetKeyDown(Key::Escape));
 
+  // F1 opens the developer tools; the game's panels draw with them.
+  int drawn = 0;
+  DevOverlay::AddPanel("Probe", [&] { ++drawn; });
+  SDL_Event f1{};
+  f1.type = SDL_KEYDOWN;
+  f1.key.keysym.sym = SDLK_F1;
+  Push(f1);
+  ASSERT_TRUE(host.RunFrame());
+  ASSERT_NE(host.overlay(), nullptr);
+  EXPECT_TRUE(host.overlay()->visible);
+  ASSERT_TRUE(host.RunFrame());
+  EXPECT_EQ(drawn, 2);
+  DevOverlay::ClearPanels();
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
