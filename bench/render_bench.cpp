@@ -14,6 +14,13 @@
 
 namespace {
 
+// Built by appending: GCC 12 at -O3 warns wrongly on "literal" + std::string.
+std::string Named(const char* prefix, int i) {
+  std::string s = prefix;
+  s += std::to_string(i);
+  return s;
+}
+
 void BuildBusyScreen(eng::World& w) {
   using namespace eng;
   GameObject* camObj = w.CreateObject("Main Camera");
@@ -21,7 +28,7 @@ void BuildBusyScreen(eng::World& w) {
   camObj->AddComponent<Camera>()->orthographicSize = 6.4f;
   const char* sprites[] = {"star", "gem", "bar", "button"};
   for (int i = 0; i < 2000; ++i) {
-    GameObject* o = w.CreateObject("S" + std::to_string(i));
+    GameObject* o = w.CreateObject(Named("S", i));
     o->transform().SetPosition({float(i % 50) * 0.14f - 3.5f, float(i / 50) * 0.3f - 6, 0});
     auto* s = o->AddComponent<SpriteRenderer>();
     s->atlas = "Sample";
@@ -31,11 +38,11 @@ void BuildBusyScreen(eng::World& w) {
   }
   UIRoot* root = UIRoot::Create(w);
   for (int i = 0; i < 200; ++i) {
-    GameObject* o = w.CreateObject("L" + std::to_string(i), &root->transform());
+    GameObject* o = w.CreateObject(Named("L", i), &root->transform());
     o->SetLayer(UIRoot::kUiLayer);
     o->transform().SetLocalPosition({float(i % 4) * 170 - 300, float(i / 4) * 24 - 600, 0});
     auto* l = o->AddComponent<UILabel>();
-    l->text = i % 3 == 0 ? "Gold " + std::to_string(i * 10) : (i % 3 == 1 ? "Level 12" : "공격력 +3");
+    l->text = i % 3 == 0 ? Named("Gold ", i * 10) : (i % 3 == 1 ? "Level 12" : "공격력 +3");
     l->fontSize = 18;
     l->SetDimensions(160, 22);
     l->depth = i;
