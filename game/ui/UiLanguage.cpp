@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/data/ItemDic.h"
 #include "game/data/LngKit.h"
 #include "game/data/Msg.h"
 #include "game/rules/GameSystem.h"
@@ -21,6 +22,11 @@ void LeafLngSelected::OnUi_Hit() {
 
 void LeafLngSelected::UpdateDisplay() {
   if (stBg) stBg->spriteName = lng == LngKit::currentLanguage() ? BgOn : BgOff;
+}
+
+void LeafLng::OnEnable() {
+  if (ItemDic::initComplete()) UpdateDisaply();
+  UpdateDisplay_OnEnable();
 }
 
 void LeafLng::UpdateDisaply() {

@@ -27,7 +27,7 @@ class LeafLngSelected : public eng::Component {
   void Awake() override;
 };
 
-// Shows the current language's own name.
+// Shows the current language's label; like every view it redraws when shown.
 class LeafLng : public eng::Component {
  public:
   eng::Ref<eng::UILabel> lbLng;
@@ -36,7 +36,7 @@ class LeafLng : public eng::Component {
   void UpdateDisplay_OnEnable() {}
 
  protected:
-  void OnEnable() override { UpdateDisplay_OnEnable(); }
+  void OnEnable() override;
 };
 
 // The language popup: one button per language; the blind and the back key answer Cancel.
