@@ -7,7 +7,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/render/Colliders.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,57 @@ TEST(Widgets, LabelOverflowModes) {
   EXPECT_TRUE(layout.runs[0].hasColor);
   EXPECT_FLOAT_EQ(layout.runs[0].color.r, 1);
   EXPECT_LT(l->width, 60);
+}
+
+}  // namespace
+}  // namespace eng
+
+
+
+namespace eng {
+namespace {
+
+TEST(Widgets, ScrollViewTakesDragsFromItsChildrenWithinItsBounds) {
+  HeadlessHost host;
+  World& w = host.world();
+  UIRoot* root = UIRoot::Create(w);
+  GameObject* view = w.CreateObject("Scroll", &root->transform());
+  view->SetLayer(UIRoot::kUiLayer);
+  auto* panel = view->AddComponent<UIPanel>();
+  panel->clipping = true;
+  panel->clipSize = {400, 300};
+  auto* scroll = view->AddComponent<UIScrollView>();
+  scroll->contentSize = {400, 900};
+  GameObject* cell = w.CreateObject("Cell", &view->transform());
+  cell->SetLayer(UIRoot::kUiLayer);
+  cell->AddComponent<UISprite>()->SetDimensions(400, 100);
+  cell->AddComponent<BoxCollider>();
+  host.StepFrame();
+  auto drag = [&](float dy, int steps) {
+    Vector2 at{360, 640 + view->transform().localPosition().y};  // on the cell, wherever it went
+    host.input().InjectPointer({PointerKind::Touch, 0, PointerPhase::Began, at});
+    host.StepFrame();
+    for (int i = 0; i < steps; ++i) {
+      at.y += dy;
+      host.input().InjectPointer({PointerKind::Touch, 0, PointerPhase::Moved, at});
+      host.StepFrame();
+    }
+    host.input().InjectPointer({PointerKind::Touch, 0, PointerPhase::Ended, at});
+    host.StepFrame();
+  };
+  drag(30, 5);  // up by 150 with the finger, then a little more as it slows down
+  EXPECT_GE(scroll->offset().y, 150);
+  host.StepFrames(60);
+  float settled = scroll->offset().y;
+  host.StepFrames(30);
+  EXPECT_FLOAT_EQ(scroll->offset().y, settled);
+  EXPECT_LT(settled, 600);
+  EXPECT_FLOAT_EQ(view->transform().localPosition().y, settled);
+  drag(100, 10);  // far past the end: held at content minus view
+  host.StepFrames(60);
+  EXPECT_FLOAT_EQ(scroll->offset().y, 600);
+  EXPECT_FLOAT_EQ(panel->clipOffset.y, -600);
+  EXPECT_FLOAT_EQ(scroll->offset().x, 0);  // vertical only
 }
 
 }  // namespace

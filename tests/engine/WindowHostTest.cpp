@@ -59,6 +59,34 @@ TEST(WindowHost, EventsReachTheWorldThroughTheLetterbox) {
   ASSERT_TRUE(host.RunFrame());
   EXPECT_FALSE(world.input().GetKeyDown(Key::Escape));
 
+  // Two fingers land and one moves: both reach the input as touches (a pinch).
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 77;
+  finger.tfinger.x = 0.25f;
+  finger.tfinger.y = 0.5f;
+  Push(finger);
+  finger.tfinger.fingerId = 78;
+  finger.tfinger.x = 0.75f;
+  Push(finger);
+  ASSERT_TRUE(host.RunFrame());
+  ASSERT_EQ(world.input().touchCount(), 2);
+  EXPECT_NEAR(world.input().GetTouch(0).position.x, 180, 1);
+  EXPECT_NEAR(world.input().GetTouch(1).position.x, 540, 1);
+  EXPECT_NEAR(world.input().GetTouch(1).position.y, 640, 1);
+  finger.type = SDL_FINGERMOTION;
+  finger.tfinger.x = 0.8f;
+  Push(finger);
+  ASSERT_TRUE(host.RunFrame());
+  EXPECT_NEAR(world.input().GetTouch(1).deltaPosition.x, 36, 1);
+  finger.type = SDL_FINGERUP;
+  Push(finger);
+  finger.tfinger.fingerId = 77;
+  Push(finger);
+  ASSERT_TRUE(host.RunFrame());
+  ASSERT_TRUE(host.RunFrame());
+  EXPECT_EQ(world.input().touchCount(), 0);
+
   // F1 opens the developer tools; the game's panels draw with them.
   int drawn = 0;
   DevOverlay::AddPanel("Probe", [&] { ++drawn; });
