@@ -12,6 +12,7 @@
 #include "game/rules/GameUtil.h"
 #include "game/rules/LiveSystemAssistant.h"
 #include "game/rules/SceneSingleton.h"
+#include "game/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +40,7 @@ const std::vector<int>* Cleared() { return UserData::data ? &UserData::data->cle
 
 eng::Ref<GameSystem> GameSystem::ins;
 bool GameSystem::ladyBirdTime = false;
-int GameSystem::loading = 0;
-std::function<int()> GameSystem::uiAnimationCount;
+int& GameSystem::loading = UiSystem::loading;
 
 GameSystem* GameSystem::Create() {
   if (!ins) loading = 0;
@@ -49,7 +49,7 @@ GameSystem* GameSystem::Create() {
 
 void GameSystem::Awake() { random_ = std::make_shared<WorldRandom>(world().random()); }
 
-bool GameSystem::IsInputBlock() { return (uiAnimationCount && uiAnimationCount() > 0) || loading > 0; }
+bool GameSystem::IsInputBlock() { return UiSystem::IsInputBlock(); }
 
 void GameSystem::PlaySoundClick() {
   if (ins) ins->hooks().PlayClick();

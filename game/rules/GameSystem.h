@@ -29,9 +29,8 @@ class GameSystem : public eng::Component {
 
   static eng::Ref<GameSystem> ins;
   static bool ladyBirdTime;
-  static int loading;
-  // The popup framework's animating count; bound by the app shell.
-  static std::function<int()> uiAnimationCount;
+  // Directors loading now: the one counter the popup framework keeps.
+  static int& loading;
 
   // Makes the object "GameSystem" in the current world once.
   static GameSystem* Create();

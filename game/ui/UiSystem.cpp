@@ -1,7 +1,6 @@
 #include "game/ui/UiSystem.h"
 
 #include "engine/host/Presentation.h"
-#include "game/rules/GameSystem.h"
 
 namespace game {
 
@@ -17,7 +16,6 @@ void UiSystem::ResetCounters() {
 
 void UiSystem::BindInputBlock(eng::World& world) {
   eng::Presentation::Of(world).ui().SetInputBlock(&UiSystem::IsInputBlock);
-  GameSystem::uiAnimationCount = [] { return UiSystem::uiAnimationA; };
 }
 
 void CountedFlag::Set(bool on) {

@@ -1,6 +1,7 @@
 #include "tests/game/rules/RulesFixture.h"
 
 #include "game/rules/GameUtil.h"
+#include "game/ui/UiSystem.h"
 
 namespace game::test {
 namespace {
@@ -166,16 +167,15 @@ TEST_F(StageRules, SandglassHeartsAndRevive) {
 }
 
 TEST_F(StageRules, InputBlocksWhileAnimatingOrLoading) {
-  int animating = 0;
-  GameSystem::uiAnimationCount = [&] { return animating; };
+  UiSystem::ResetCounters();
   EXPECT_FALSE(GameSystem::IsInputBlock());
-  animating = 1;
+  UiSystem::uiAnimationA = 1;
   EXPECT_TRUE(GameSystem::IsInputBlock());
-  animating = 0;
+  UiSystem::uiAnimationA = 0;
   GameSystem::loading = 2;
+  EXPECT_EQ(UiSystem::loading, 2);  // one counter, two names
   EXPECT_TRUE(GameSystem::IsInputBlock());
-  GameSystem::uiAnimationCount = nullptr;
-  GameSystem::loading = 0;
+  UiSystem::ResetCounters();
   EXPECT_EQ(GameSystem::Create(), &rules());  // made once
 }
 
