@@ -81,6 +81,28 @@ void AppendFilledQuad(DrawItem& item, const Quad& q, Tint tint, FillMethod metho
   }
 }
 
+void AppendSlicedQuad(DrawItem& item, const Quad& q, Tint tint, Borders b, float tw, float th, float qw,
+                      float qh) {
+  if (tw <= 0 || th <= 0 || qw <= 0 || qh <= 0) return AppendQuad(item, q, tint);
+  // Corners shrink together when the quad is smaller than the two borders.
+  float sx = std::min(1.0f, qw / std::max(1e-3f, b.left + b.right));
+  float sy = std::min(1.0f, qh / std::max(1e-3f, b.bottom + b.top));
+  const float us[4] = {0, b.left * sx / qw, 1 - b.right * sx / qw, 1};
+  const float vs[4] = {0, b.bottom * sy / qh, 1 - b.top * sy / qh, 1};
+  const float tu[4] = {0, b.left / tw, 1 - b.right / tw, 1};
+  const float tv[4] = {0, b.bottom / th, 1 - b.top / th, 1};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (us[i + 1] <= us[i] || vs[j + 1] <= vs[j]) continue;
+      Quad cell{q.At(us[i], vs[j]), q.At(us[i + 1], vs[j]), q.At(us[i + 1], vs[j + 1]), q.At(us[i], vs[j + 1])};
+      // uv.y is measured from the texture's top.
+      cell.uv = {q.uv.x + tu[i] * q.uv.w, q.uv.y + (1 - tv[j + 1]) * q.uv.h, (tu[i + 1] - tu[i]) * q.uv.w,
+                 (tv[j + 1] - tv[j]) * q.uv.h};
+      Tint t{Lerp(tint.bottom, tint.top, vs[j]), Lerp(tint.bottom, tint.top, vs[j + 1])};
+      AppendQuad(item, cell, t);
+    }
+}
+
 void AppendPolyline(DrawItem& item, const std::vector<Vec2>& pts, float startWidth, float endWidth, Color startColor,
                     Color endColor) {
   if (pts.size() < 2) return;

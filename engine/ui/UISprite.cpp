@@ -22,6 +22,9 @@ void UISprite::DrawWidget(const DrawContext& ctx, DrawItem item) {
   c.a = finalAlpha();
   if (type == SpriteType::Filled)
     AppendFilledQuad(item, q, {c, c}, fillDirection, fillAmount, invert);
+  else if (type == SpriteType::Sliced)
+    AppendSlicedQuad(item, q, {c, c}, border, float(item.texture->Width()), float(item.texture->Height()),
+                     (q.br - q.bl).Magnitude(), (q.tl - q.bl).Magnitude());
   else
     AppendQuad(item, q, {c, c});
   ctx.Submit(std::move(item));

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-enum class SpriteType { Simple, Filled };
+enum class SpriteType { Simple, Sliced, Filled };
 
 // A sprite by atlas and name stretched over the widget's box; a filled sprite shows only
 // its fill amount.
@@ -19,6 +19,7 @@ class UISprite : public ClonableComponent<UISprite, UIWidget> {
   FillMethod fillDirection = FillMethod::Radial360;
   float fillAmount = 1;
   bool invert = false;
+  Borders border;  // sliced sprites: the source pixels at each side that do not stretch
 
   // Sizes the widget to the sprite's source.
   void MakePixelPerfect();

@@ -1,0 +1,85 @@
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Shapes.h"
+
+#include <gtest/gtest.h>
+
+namespace eng {
+namespace {
+
+Quad Box(float x, float y, float w, float h) { return Quad{{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}}; }
+
+TEST(Shapes, SlicedQuadKeepsItsCornersAtSourceSize) {
+  DrawItem item;
+  AppendSlicedQuad(item, Box(0, 0, 300, 100), {}, {10, 20, 30, 40}, 64, 64, 300, 100);
+  ASSERT_EQ(item.vertices.size(), 36u);  // nine quads
+  // The bottom-left piece: 10 wide, 20 high (y down: from 100 up to 80), showing the
+  // texture's bottom-left 10 x 20 pixels.
+  const SDL_Vertex* v = item.vertices.data();
+  EXPECT_FLOAT_EQ(v[0].position.x, 0);
+  EXPECT_FLOAT_EQ(v[0].position.y, 100);
+  EXPECT_FLOAT_EQ(v[2].position.x, 10);
+  EXPECT_FLOAT_EQ(v[2].position.y, 80);
+  EXPECT_FLOAT_EQ(v[2].tex_coord.x, 10.0f / 64);
+  EXPECT_FLOAT_EQ(v[2].tex_coord.y, 1 - 20.0f / 64);
+  // The top-right piece ends at the corner with the texture's corner.
+  const SDL_Vertex* last = item.vertices.data() + 32;
+  EXPECT_FLOAT_EQ(last[0].position.x, 270);
+  EXPECT_FLOAT_EQ(last[2].position.y, 0);
+  EXPECT_FLOAT_EQ(last[2].tex_coord.x, 1);
+  EXPECT_FLOAT_EQ(last[2].tex_coord.y, 0);
+}
+
+struct FillCase {
+  FillMethod method;
+  float amount;
+  bool invert;
+};
+class FillTable : public ::testing::TestWithParam<FillCase> {};
+
+// A white quad filled on black: the share of lit pixels is the fill amount.
+TEST_P(FillTable, LitShareIsTheAmount) {
+  OffscreenRenderer r(100, 100);
+  ASSERT_TRUE(r.Ok());
+  DrawItem item;
+  AppendFilledQuad(item, Box(0, 0, 100, 100), {}, GetParam().method, GetParam().amount, GetParam().invert);
+  r.Submit(std::move(item));
+  r.Render(Color::Black());
+  int lit = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) lit += r.ReadPixel(x, y).r > 127 ? 1 : 0;
+  EXPECT_NEAR(lit / 10000.0f, GetParam().amount, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, FillTable,
+                         ::testing::Values(FillCase{FillMethod::Horizontal, 0.3f, false},
+                                           FillCase{FillMethod::Horizontal, 0.3f, true},
+                                           FillCase{FillMethod::Vertical, 0.75f, false},
+                                           FillCase{FillMethod::Radial360, 0.125f, false},
+                                           FillCase{FillMethod::Radial360, 0.6f, false},
+                                           FillCase{FillMethod::Radial360, 0.9f, true},
+                                           FillCase{FillMethod::Radial360, 0, false},
+                                           FillCase{FillMethod::Radial360, 1, false}));
+
+TEST(Shapes, ItemsDrawInSortOrder) {
+  OffscreenRenderer r(10, 10);
+  auto flat = [](Color c, int layer, int order, float depth) {
+    DrawItem it;
+    it.sortingLayer = layer;
+    it.order = order;
+    it.depth = depth;
+    AppendQuad(it, Box(0, 0, 10, 10), {c, c});
+    return it;
+  };
+  // Submitted out of order: the last one drawn must be the highest layer, then order, then nearest.
+  r.Submit(flat({0, 1, 0, 1}, 1, 5, 1));
+  r.Submit(flat({1, 0, 0, 1}, 2, 0, 9));
+  r.Submit(flat({0, 0, 1, 1}, 2, 0, 3));
+  r.Submit(flat({1, 1, 1, 1}, 1, 9, 0));
+  r.Render(Color::Black());
+  auto p = r.ReadPixel(5, 5);
+  EXPECT_EQ(p.b, 255);
+  EXPECT_EQ(p.r, 0);
+}
+
+}  // namespace
+}  // namespace eng
