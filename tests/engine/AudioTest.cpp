@@ -1,4 +1,8 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/host/Presentation.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -70,16 +74,6 @@ TEST(Audio, DeviceMixerWithoutARealDeviceStillRuns) {
   m.StopAll();
 }
 
-}  // namespace
-}  // namespace eng
-
-#include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
-#include "engine/host/Presentation.h"
-#include "engine/platform/HeadlessHost.h"
-
-namespace eng {
-namespace {
 
 TEST(AudioSourceTest, MusicLoopsOneShotsRecordAndHidingStops) {
   HeadlessHost host;

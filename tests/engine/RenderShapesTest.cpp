@@ -1,5 +1,7 @@
+#include "engine/log/Log.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/SpriteLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,25 @@ TEST(Shapes, ItemsDrawInSortOrder) {
   auto p = r.ReadPixel(5, 5);
   EXPECT_EQ(p.b, 255);
   EXPECT_EQ(p.r, 0);
+}
+
+TEST(Sprites, SvgSourcesLoadAndMissingNamesGetOnePlaceholderWarning) {
+  OffscreenRenderer r(8, 8);
+  SpriteLibrary lib(r, MORVANE_ASSETS_DIR);
+  LogCapture log;
+  TextureHandle star = lib.Get("Sample", "star");
+  ASSERT_TRUE(star);
+  EXPECT_FALSE(star->placeholder);
+  EXPECT_EQ(star->Width(), 64);
+  TextureHandle a = lib.Get("Sample", "no-such-sprite");
+  TextureHandle b = lib.Get("Sample", "no-such-sprite");
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->placeholder);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(log.Count(spdlog::level::warn), 1);
+  EXPECT_TRUE(log.Contains(spdlog::level::warn, "no-such-sprite"));
+  EXPECT_FALSE(lib.Has("Sample", "no-such-sprite"));
+  EXPECT_TRUE(lib.Has("Sample", "gem"));
 }
 
 }  // namespace

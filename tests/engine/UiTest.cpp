@@ -2,6 +2,7 @@
 #include "engine/host/Presentation.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Colliders.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
-#include "engine/render/Colliders.h"
 
 #include <gtest/gtest.h>
 
@@ -169,13 +169,6 @@ TEST(Widgets, LabelOverflowModes) {
   EXPECT_LT(l->width, 60);
 }
 
-}  // namespace
-}  // namespace eng
-
-
-
-namespace eng {
-namespace {
 
 TEST(Widgets, ScrollViewTakesDragsFromItsChildrenWithinItsBounds) {
   HeadlessHost host;
