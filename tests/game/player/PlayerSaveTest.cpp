@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace game {
 namespace {
@@ -162,6 +163,25 @@ TEST(SaveCodec, EveryShortenedSaveIsRefused) {
     ASSERT_FALSE(r) << "cut at " << n;
     EXPECT_LE(error.offset, n) << "cut at " << n;
   }
+}
+
+TEST(SaveCodec, DamagedBytesGiveAnErrorOrARecordNeverACrash) {
+  const std::vector<std::uint8_t> whole = EncodeUserData(FullRecord(20));
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> at(0, whole.size() - 1);
+  std::uniform_int_distribution<int> byte(0, 255);
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::uint8_t> bytes = whole;
+    for (int n = 0; n <= round % 4; ++n) bytes[at(random)] = static_cast<std::uint8_t>(byte(random));
+    SaveReadError error;
+    if (!DecodeUserData(bytes, error)) {
+      ++refused;
+      EXPECT_LE(error.offset, bytes.size());
+      EXPECT_FALSE(error.what.empty());
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST(SaveCodec, ADateTooLateForTheFileStillSaves) {
