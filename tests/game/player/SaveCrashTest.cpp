@@ -51,7 +51,8 @@ TEST(SaveCrash, KilledMidSaveAlwaysLeavesAWholeSave) {
   }
   std::mt19937 random(20261226);
   std::uniform_int_distribution<int> delayUs(0, 4000);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // A guard against a hang, not a speed test: a loaded machine still gets all its kills.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   int kills = 0;
   int lastGold = 0;
   int fromBackup = 0;
