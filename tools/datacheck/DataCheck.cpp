@@ -190,7 +190,13 @@ void CheckTranslation(const ItemTables& t, Findings& f) {
   for (const auto& format : kFormatTexts) {
     if (static_cast<size_t>(format.id) >= reference->size()) continue;
     std::multiset<std::string> expected;
-    for (int i = 0; i < format.values; ++i) expected.insert("{" + std::to_string(i) + "}");
+    for (int i = 0; i < format.values; ++i) {
+      // Appended rather than "{" + ...: GCC 12 at -O3 misreads that concatenation as an overlap.
+      std::string placeholder = "{";
+      placeholder += std::to_string(i);
+      placeholder += '}';
+      expected.insert(std::move(placeholder));
+    }
     auto own = Placeholders((*reference)[static_cast<size_t>(format.id)]);
     if (own != expected)
       f.Add(table, format.id + 1, "EN",
