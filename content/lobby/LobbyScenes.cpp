@@ -1,0 +1,282 @@
+#include "content/lobby/LobbyScenes.h"
+
+#include "content/ui/PopupTemplates.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "game/app/GameManager.h"
+#include "game/app/MainManager.h"
+#include "game/app/UILoading.h"
+#include "game/lobby/GameMap.h"
+#include "game/lobby/UiInventory.h"
+#include "game/lobby/UiLevelInfo.h"
+#include "game/lobby/UiMain.h"
+#include "game/lobby/UiResource.h"
+#include "game/lobby/UpgradeManager.h"
+#include "game/player/ProfileAssistant.h"
+#include "game/player/UserData.h"
+#include "game/data/ItemStage.h"
+#include "game/rules/GameSetting.h"
+#include "game/rules/GameSystem.h"
+#include "game/ui/PRealTimeAnimation.h"
+#include "game/ui/UiCam.h"
+#include "game/ui/UiMsg.h"
+#include "game/ui/UiText.h"
+#include "game/ui/Util.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace content {
+namespace {
+
+using eng::AnimationCurve;
+using eng::ClipProperty;
+
+constexpr eng::Color kNight{0.10f, 0.12f, 0.22f, 1};
+constexpr eng::Color kCurtain{0.05f, 0.06f, 0.12f, 1};
+constexpr eng::Color kBar{0.16f, 0.18f, 0.30f, 0.92f};
+constexpr int kDepthScreens = 10;
+constexpr int kDepthCurtain = 800;
+
+// Shows a text that changes (a counter, the shown world) on the label every frame.
+class LiveText : public eng::Component {
+ public:
+  std::function<std::string()> text;
+  eng::Ref<eng::UILabel> label;
+
+ protected:
+  void Update() override {
+    if (!label || !text) return;
+    std::string now = text();
+    if (now != label->text) game::SetLabelText(*label, now);
+  }
+};
+
+eng::UILabel* AddText(eng::GameObject& parent, const char* name, eng::Vector2 at, int width, int height, int font,
+                      eng::Color color, const std::string& text) {
+  eng::GameObject* go = parent.world().CreateObject(name, &parent.transform());
+  go->transform().SetLocalPosition({at.x, at.y, 0});
+  eng::UILabel* label = MakeLabel(*go, width, height, font, color, 6);
+  game::SetLabelText(*label, text);
+  return label;
+}
+
+void AddLiveText(eng::UILabel& label, std::function<std::string()> text) {
+  auto* live = label.gameObject().AddComponent<LiveText>();
+  live->label = &label;
+  live->text = std::move(text);
+}
+
+void AddButton(eng::GameObject& parent, const char* name, const char* caption, eng::Vector2 at,
+               std::function<void()> onClick, const char* sprite = style::kSpriteButtonOk) {
+  eng::UILabel* label = MakeButton(parent, name, sprite, at, std::move(onClick));
+  game::SetLabelText(*label, caption);
+}
+
+// A panel object at a depth under the parent.
+eng::GameObject* AddPanel(eng::GameObject& parent, const char* name, int depth) {
+  eng::GameObject* go = parent.world().CreateObject(name, &parent.transform());
+  go->AddComponent<eng::UIPanel>()->depth = depth;
+  return go;
+}
+
+eng::ClipHandle CurtainClip(const char* name, bool down) {
+  auto clip = std::make_shared<eng::AnimationClip>();
+  clip->name = name;
+  clip->length = kCurtainSeconds;
+  float up = float(style::kScreenHeight);
+  clip->Curve("", ClipProperty::PositionY,
+              down ? AnimationCurve::EaseInOut(0, up, kCurtainSeconds, 0) : AnimationCurve::EaseInOut(0, 0, kCurtainSeconds, up));
+  return clip;
+}
+
+eng::GameObject* BuildCurtain(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("UILoading");
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  panel->depth = kDepthCurtain;
+  auto* curtain = go->AddComponent<game::UILoading>();
+  curtain->myPanel = panel;
+  eng::GameObject* animated = world.CreateObject("Animation", &go->transform());
+  auto* animation = animated->AddComponent<eng::Animation>();
+  animation->playAutomatically = false;
+  animation->AddClip(CurtainClip("BringIn", true));
+  animation->AddClip(CurtainClip("DissMiss", false));
+  curtain->anim = animated->AddComponent<game::PRealTimeAnimation>();
+  eng::GameObject* cloth = world.CreateObject("Cloth", &animated->transform());
+  // Taller than the screen so no edge shows on a wide window; it takes every tap.
+  MakeTappableSprite(*cloth, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight + 200, kCurtain, 0);
+  AddText(*animated, "Text", {0, -40}, 600, 80, style::kFontTitle, style::kTextGold, "Loading");
+  game::Util::ChangeLayer(*go, kUiLayer);
+  return go;
+}
+
+std::string ResourceText() {
+  const game::UserData* d = game::UserData::data.get();
+  if (!d) return "";
+  return "Hearts " + std::to_string(d->pLive) + "   Sandglasses " + std::to_string(d->timeTicket) + "   Diamonds " +
+         std::to_string(d->pCash) + "   Gold " + std::to_string(d->pGold);
+}
+
+int LastOpenLevel() {
+  return game::UserData::data ? game::GameSystem::StageIdxToLevel(game::UserData::data->lastStage) : 1;
+}
+
+eng::UIRoot* MakeRoot(eng::World& world, const char* name, float cameraDepth) {
+  eng::UIRoot* root = eng::UIRoot::Create(world, name, cameraDepth);
+  root->camera()->gameObject().AddComponent<game::UiCam>();
+  return root;
+}
+
+void BuildLobby(eng::World& world) {
+  if (!world.resources().HasTemplate(game::UiMsg::kTemplate)) RegisterPopupTemplates(world);
+  eng::UIRoot* root = MakeRoot(world, "UI Root", 10);
+  root->gameObject().AddComponent<game::UiRootMain>();
+  eng::GameObject& rootGo = root->gameObject();
+  eng::GameObject* screens = AddPanel(rootGo, "Screens", kDepthScreens);
+
+  // The stage map stand-in: a backdrop, the shown world and a way into the last open stage.
+  eng::GameObject* mapGo = world.CreateObject("GameMap", &screens->transform());
+  MakeSprite(*mapGo, "Backdrop", style::kScreenWidth, style::kScreenHeight, eng::Color::White(), 0);
+  mapGo->AddComponent<game::GameMap>();
+  eng::UILabel* worldLabel =
+      AddText(*mapGo, "WorldName", {0, 460}, 620, 80, style::kFontTitle, style::kTextGold, "Stage map");
+  AddLiveText(*worldLabel, [] {
+    return game::GameMap::ins ? "Stage map - world " + std::to_string(game::GameMap::ins->index + 1) : std::string();
+  });
+  eng::UILabel* stageLabel = AddText(*mapGo, "OpenStage", {0, 390}, 620, 60, style::kFontBody, style::kTextLight, "");
+  AddLiveText(*stageLabel, [] { return "Open stage: " + std::to_string(LastOpenLevel()); });
+  AddButton(*mapGo, "BtnStage", "Stage", {0, 270}, [] {
+    if (game::UiLevelInfo::ins) game::UiLevelInfo::ins->BringIn(LastOpenLevel());
+  });
+
+  // The resource bar stand-in.
+  eng::GameObject* bar = AddPanel(*screens, "UiResource", kDepthScreens + 10);
+  bar->transform().SetLocalPosition({0, 590, 0});
+  MakeSprite(*bar, style::kSpriteWhite, style::kScreenWidth, 90, kBar, 0);
+  eng::UILabel* goods = AddText(*bar, "Goods", {0, 0}, 680, 60, style::kFontToast, style::kTextLight, "");
+  AddLiveText(*goods, ResourceText);
+  bar->AddComponent<game::UiResource>();
+
+  // The main menu stand-in.
+  eng::GameObject* menu = AddPanel(*screens, "UiMain", kDepthScreens + 11);
+  float y = -200;
+  auto menuButton = [&](const char* name, const char* caption, eng::Vector2 at, std::function<void()> onClick) {
+    AddButton(*menu, name, caption, at, std::move(onClick));
+  };
+  const float left = -(style::kButtonWidth / 2.0f + style::kGap / 2.0f), right = -left;
+  menuButton("BtnSmith", "Smith", {left, y}, [] {
+    if (game::UiMain::ins) game::UiMain::ins->OnUiUpgrade();
+  });
+  menuButton("BtnHero", "Hero", {right, y}, [] {
+    if (game::UiMain::ins) game::UiMain::ins->OnUi_OpenHeroInventory();
+  });
+  y -= style::kButtonHeight + style::kGap;
+  menuButton("BtnRank", "Rank", {left, y}, [] {
+    if (game::UiMain::ins) game::UiMain::ins->OnUiRanking();
+  });
+  menuButton("BtnAchieve", "Achieve", {right, y}, [] {
+    if (game::UiMain::ins) game::UiMain::ins->OnUiAchieve();
+  });
+  menu->AddComponent<game::UiMain>();
+
+  // The stage-info stand-in.
+  eng::GameObject* info = AddPanel(*screens, "UiLevelInfo", kDepthScreens + 30);
+  MakeTappableSprite(*info, style::kSpritePanel, style::kMsgWidth, style::kMsgHeight, eng::Color::White(), 0);
+  eng::UILabel* infoLabel = AddText(*info, "Level", {0, 90}, 520, 70, style::kFontTitle, style::kTextGold, "");
+  AddLiveText(*infoLabel, [] {
+    return game::UiLevelInfo::ins ? "Stage " + std::to_string(game::UiLevelInfo::ins->level) : std::string();
+  });
+  AddButton(*info, "BtnPlay", "Play", {left, -100}, [] {
+    if (game::UiLevelInfo::ins) game::UiLevelInfo::ins->OnBtnPlay();
+  });
+  AddButton(*info, "BtnClose", "Close", {right, -100}, [] {
+    if (game::UiLevelInfo::ins) game::UiLevelInfo::ins->OnBtnClose();
+  }, style::kSpriteButtonCancel);
+  auto* levelInfo = info->AddComponent<game::UiLevelInfo>();
+  eng::Ref<eng::UIPanel> infoPanel = info->GetComponent<eng::UIPanel>();
+  eng::Ref<eng::Transform> rootTn = &rootGo.transform();
+  levelInfo->onRefused = [infoPanel, rootTn](game::Result r) {
+    if (infoPanel) game::UiMsg::Create_BringIn(game::PopupType::Yes, r, *infoPanel, {}, rootTn.get());
+  };
+
+  // The hero inventory stand-in.
+  eng::GameObject* inventory = AddPanel(*screens, "UiInventory", kDepthScreens + 20);
+  MakeTappableSprite(*inventory, style::kSpritePanel, style::kMsgWidth, style::kMsgHeight + 200, eng::Color::White(), 0);
+  AddText(*inventory, "Title", {0, 150}, 520, 70, style::kFontTitle, style::kTextGold, "Heroes");
+  AddButton(*inventory, "BtnClose", "Close", {0, -150}, [] {
+    if (game::UiInventory::ins) game::UiInventory::ins->Close();
+  }, style::kSpriteButtonCancel);
+  inventory->AddComponent<game::UiInventory>();
+
+  // Popups, with the curtain over everything but the toast.
+  BuildPopupLayer(world, rootGo.transform());
+  eng::GameObject* popups = world.Find("UI Root/Popups");
+  world.resources().Instantiate("UI/UILoading", popups ? &popups->transform() : &rootGo.transform());
+  game::Util::ChangeLayer(rootGo, kUiLayer);
+
+  world.CreateObject("ProfileAssistant")->AddComponent<game::ProfileAssistant>();
+  auto* director = world.CreateObject("MainManager")->AddComponent<game::MainManager>();
+  director->panelMsg = screens->GetComponent<eng::UIPanel>();
+  director->tnMsgParent = &rootGo.transform();
+}
+
+// The level stand-in: a labelled screen that leaves with the order the player picks.
+void BuildLevel(eng::World& world) {
+  eng::UIRoot* root = MakeRoot(world, "Level UI Root", 5);
+  eng::GameObject* screen = AddPanel(root->gameObject(), "LevelScreen", 1);
+  MakeSprite(*screen, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, kNight, 0);
+  eng::UILabel* title = AddText(*screen, "Title", {0, 360}, 620, 80, style::kFontTitle, style::kTextGold, "");
+  AddLiveText(*title, [] { return "Level " + std::to_string(game::GameSetting::selectedLevel()); });
+  AddText(*screen, "Note", {0, 270}, 620, 60, style::kFontBody, style::kTextLight, "The board comes here");
+  float y = 120;
+  auto leave = [&](const char* name, const char* caption, game::Result order) {
+    AddButton(*screen, name, caption, {0, y}, [order] {
+      if (game::GameManager::ins) game::GameManager::ins->Quit(order);
+    });
+    y -= style::kButtonHeight + style::kGap;
+  };
+  // A won level opens the next stage, so Next has somewhere to go.
+  AddButton(*screen, "BtnWin", "Win, next", {0, y}, [] {
+    if (game::UserData::data)
+      game::UserData::data->AddClearStage(game::GameSetting::selectedStageIdxA(), game::ItemStage::GetNextStage);
+    if (game::GameManager::ins) game::GameManager::ins->Quit(game::Result::Next);
+  });
+  y -= style::kButtonHeight + style::kGap;
+  leave("BtnTryAgain", "Try again", game::Result::TryAgain);
+  leave("BtnMap", "Map", game::Result::GoToWorld);
+  leave("BtnSmith", "Smith", game::Result::GoToUpgrade);
+  game::Util::ChangeLayer(root->gameObject(), kUiLayer);
+  world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+}
+
+void BuildUpgrade(eng::World& world) {
+  eng::UIRoot* root = MakeRoot(world, "Upgrade UI Root", 5);
+  eng::GameObject* screen = AddPanel(root->gameObject(), "UpgradeScreen", 1);
+  MakeSprite(*screen, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, {0.22f, 0.14f, 0.10f, 1},
+             0);
+  AddText(*screen, "Title", {0, 300}, 620, 80, style::kFontTitle, style::kTextGold, "Smithy");
+  AddText(*screen, "Note", {0, 210}, 620, 60, style::kFontBody, style::kTextLight, "The anvil comes here");
+  AddButton(*screen, "BtnBack", "Back", {0, 0}, [] {
+    if (game::UpgradeManager::ins) game::UpgradeManager::ins->OnUiBack();
+  }, style::kSpriteButtonCancel);
+  game::Util::ChangeLayer(root->gameObject(), kUiLayer);
+  world.CreateObject("UpgradeManager")->AddComponent<game::UpgradeManager>();
+}
+
+}  // namespace
+
+void RegisterLobbyScenes(eng::World& world) {
+  RegisterPopupTemplates(world);
+  world.resources().RegisterTemplate("UI/UILoading", BuildCurtain);
+  world.scenes().Register(kLobbyScene, BuildLobby);
+  world.scenes().Register(kLevelScene, BuildLevel);
+  world.scenes().Register(kUpgradeScene, BuildUpgrade);
+}
+
+}  // namespace content

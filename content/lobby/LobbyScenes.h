@@ -1,0 +1,20 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+inline constexpr const char* kLobbyScene = "Main";
+inline constexpr const char* kLevelScene = "Game";
+inline constexpr const char* kUpgradeScene = "Upgrade";
+
+// Registers the lobby "Main" and the stand-ins "Game" and "Upgrade", with the templates
+// they use (the popups and the loading curtain "UI/UILoading").
+void RegisterLobbyScenes(eng::World& world);
+
+// Seconds of the curtain's clips.
+inline constexpr float kCurtainSeconds = 0.4f;
+
+}  // namespace content

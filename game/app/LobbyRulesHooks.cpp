@@ -1,0 +1,24 @@
+#include "game/app/LobbyRulesHooks.h"
+
+#include "game/audio/PSoundManager.h"
+#include "game/lobby/UiResource.h"
+#include "game/player/SaveManager.h"
+#include "game/ui/UiToast.h"
+
+namespace game {
+
+bool LobbyRulesHooks::SaveUserData() { return SaveManager::SaveUserData(); }
+
+void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
+  if (goods == GoodsType::Heart && UiResource::ins) UiResource::ins->ChangedHeart();
+}
+
+void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
+
+void LobbyRulesHooks::ShowShopMessage(const std::string& text) {
+  if (!UiToast::ins) return;
+  UiToast::ins->Init(text);
+  UiToast::ins->BringIn();
+}
+
+}  // namespace game

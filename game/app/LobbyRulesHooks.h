@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/rules/RulesHooks.h"
+
+namespace game {
+
+// What the rules service reaches in the lobby: the save, the click and the resource bar.
+class LobbyRulesHooks : public RulesHooks {
+ public:
+  bool SaveUserData() override;
+  void GoodsChanged(GoodsType goods) override;
+  void PlayClick() override;
+  void ShowShopMessage(const std::string& text) override;
+};
+
+}  // namespace game
