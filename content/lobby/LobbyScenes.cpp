@@ -1,5 +1,6 @@
 #include "content/lobby/LobbyScenes.h"
 
+#include "content/lobby/ParticleTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
@@ -274,6 +275,7 @@ void BuildUpgrade(eng::World& world) {
 void RegisterLobbyScenes(eng::World& world) {
   RegisterPopupTemplates(world);
   world.resources().RegisterTemplate("UI/UILoading", BuildCurtain);
+  RegisterParticleTemplates(world);
   world.scenes().Register(kLobbyScene, BuildLobby);
   world.scenes().Register(kLevelScene, BuildLevel);
   world.scenes().Register(kUpgradeScene, BuildUpgrade);
