@@ -1,5 +1,6 @@
 #include "apps/morvane/HeadlessRunner.h"
 #include "apps/morvane/WindowRunner.h"
+#include "content/lobby/LobbyScenes.h"
 #include "content/sample/SampleScene.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppFacts.h"
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
   options.seed = static_cast<uint64_t>(seed);
   options.dataDir = dataDir;
   // Content registers its scenes and templates here; the engine's sample scene is always there.
-  auto setup = [](eng::World& world) { sample::RegisterSampleScene(world); };
+  auto setup = [](eng::World& world) {
+    sample::RegisterSampleScene(world);
+    content::RegisterLobbyScenes(world);
+  };
   return headless ? morvane::RunHeadless(options, setup) : morvane::RunWindow(options, setup);
 }

@@ -24,6 +24,7 @@
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
 #include "game/ui/PRealTimeAnimation.h"
+#include "game/ui/PageWidgets.h"
 #include "game/ui/UiCam.h"
 #include "game/ui/UiMsg.h"
 #include "game/ui/UiText.h"
@@ -113,6 +114,9 @@ eng::GameObject* BuildCurtain(eng::World& world) {
   // Taller than the screen so no edge shows on a wide window; it takes every tap.
   MakeTappableSprite(*cloth, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight + 200, kCurtain, 0);
   AddText(*animated, "Text", {0, -40}, 600, 80, style::kFontTitle, style::kTextGold, "Loading");
+  // The level's set-up says what it is making.
+  eng::UILabel* status = AddText(*animated, "Status", {0, -110}, 600, 60, style::kFontBody, style::kTextLight, "");
+  status->gameObject().AddComponent<game::DisplayWaitingState>()->lbState = status;
   game::Util::ChangeLayer(*go, kUiLayer);
   return go;
 }

@@ -4,6 +4,7 @@
 #include "game/app/MainManager.h"
 #include "game/app/SceneLoader.h"
 #include "game/app/UILoading.h"
+#include "game/board/Utils.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/UiSystem.h"
 
@@ -29,7 +30,9 @@ eng::Routine GameManager::Run_InitCo() {
   eng::ScopeExit lower([this] { SetLoading(false); });
   SetLoading(true);
   if (eng::Scene* game = world().scenes().GetSceneByName("Game")) world().scenes().SetActiveScene(game);
+  Utils::waitingStatus = "Making World";
   co_await eng::WaitSeconds{0.1f};
+  Utils::waitingStatus = "Making Heroes";
   co_await eng::WaitSeconds{0.1f};
   if (PBackKeyManager::ins) PBackKeyManager::ins->AddEvent(BackEvent::Of(this, &GameManager::OnBack));
   if (UILoading::ins) UILoading::ins->DissMiss();
@@ -52,6 +55,7 @@ eng::Routine GameManager::QuitRoutine(Result order) {
     eng::ScopeExit lower([this] { SetLoading(false); });
     SetLoading(true);
     if (UILoading::ins) UILoading::ins->BringIn();
+    Utils::waitingStatus = "Cleaning";
     co_await eng::WaitWhile{[] { return UiSystem::IsUiBlock(); }};
   }
   if (MainManager::ins) {

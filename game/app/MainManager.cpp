@@ -113,7 +113,6 @@ bool MainManager::StartUp() {
   Ensure(startupSteps, "GameSystem", GameSystem::ins, [] {
     if (!GameSystem::ins && GameSystem::Create()) GameSystem::ins->SetHooks(std::make_shared<LobbyRulesHooks>());
   });
-  GameSystem::uiAnimationCount = [] { return UiSystem::uiAnimationA; };
   Ensure(startupSteps, "SuperHolder", SuperHolder::ins, [] { SuperHolder::Create(); });
   Ensure(startupSteps, "PBackKeyManager", PBackKeyManager::ins, [] { PBackKeyManager::Create(); });
   Ensure(startupSteps, "SaveManager", SaveManager::ins, [] { SaveManager::Create(); });
@@ -127,7 +126,7 @@ bool MainManager::StartUp() {
 
   if (GameMap::ins) GameMap::ins->Init();
   startupSteps.push_back("GameMap.Init");
-  PlayTime::RestartAt(static_cast<float>(world().time().unscaledTime));
+  PlayTime::Restart();
   if (UserData::data) PlayTime::lastPlayedTime = UserData::data->lastPlayedTime;
   startupSteps.push_back("PlayTime.Restart");
 

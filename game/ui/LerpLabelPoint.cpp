@@ -9,7 +9,20 @@
 namespace game {
 
 namespace {
-float Progress(float elapsed, float total) { return std::clamp(elapsed / total, 0.0f, 1.0f); }
+
+// Calls step with the share of the time gone, once a frame in scaled time; the frame that
+// crosses the end gets exactly 1.
+eng::Routine CountOver(float total, std::function<void(float)> step) {
+  const eng::FrameTime& time = co_await eng::RoutineClock{};
+  float elapsed = 0;
+  while (true) {
+    co_await eng::NextFrame{};
+    if (elapsed >= total) break;
+    elapsed += time.deltaTime;
+    step(std::clamp(elapsed / total, 0.0f, 1.0f));
+  }
+}
+
 }  // namespace
 
 void LerpLabelPoint::Lerp(int startValue, int endValue, float time) {
@@ -55,17 +68,11 @@ void LerpLabelPoint::Show() {
 }
 
 eng::Routine LerpLabelPoint::Count() {
-  const eng::FrameTime& time = co_await eng::RoutineClock{};
-  float elapsed = 0;
-  while (true) {
-    co_await eng::NextFrame{};
-    if (elapsed >= lerpTime) break;
-    elapsed += time.deltaTime;
-    float p = Progress(elapsed, lerpTime);
+  co_await CountOver(lerpTime, [this](float p) {
     curPoint = start + static_cast<int>(static_cast<float>(end - start) * p);
     curPoint2 = start + static_cast<int>(static_cast<float>(end2 - start) * p);
     Show();
-  }
+  });
 }
 
 void LerpPoint::Lerp(float from, float to, float time, std::function<void(float)> update) {
@@ -84,15 +91,10 @@ void LerpPoint::Lerp(float from, float to, float time, std::function<void(float)
 }
 
 eng::Routine LerpPoint::Count() {
-  const eng::FrameTime& time = co_await eng::RoutineClock{};
-  float elapsed = 0;
-  while (true) {
-    co_await eng::NextFrame{};
-    if (elapsed >= lerpTime) break;
-    elapsed += time.deltaTime;
-    curPoint = startPoint + (nextPoint - startPoint) * Progress(elapsed, lerpTime);
+  co_await CountOver(lerpTime, [this](float p) {
+    curPoint = startPoint + (nextPoint - startPoint) * p;
     if (onUpdate) onUpdate(curPoint);
-  }
+  });
 }
 
 }  // namespace game
