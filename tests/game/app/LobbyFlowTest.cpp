@@ -76,7 +76,7 @@ TEST_P(LobbyRoundTrip, LevelAndBackWithTheCurtainAndCountersAtRest) {
     case Result::TryAgain: {
       const int level = order == Result::Next ? 2 : 1;
       // Straight into the next level: the curtain stays up between the two.
-      ASSERT_TRUE(Until([this] { return MainManager::ins->curState == MainManager::State::PlayGame; }));
+      ASSERT_TRUE(Until([] { return MainManager::ins->curState == MainManager::State::PlayGame; }));
       EXPECT_TRUE(UILoading::ins->isShown());
       ASSERT_TRUE(Until([this] { return LevelReady(); }));
       EXPECT_EQ(GameSetting::selectedLevel(), level);

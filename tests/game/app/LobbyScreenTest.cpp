@@ -39,7 +39,7 @@ TEST_F(LobbyFixture, LobbyWithTheCurtainHalfDown) {
   const char* dir = std::getenv("MORVANE_SCREENS");
   std::filesystem::path out = (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / "shell.png";
   EXPECT_TRUE(present.SaveScreenshot(out.string()));
-  ASSERT_TRUE(Until([this] { return UiSystem::uiAnimationA == 0; }));
+  ASSERT_TRUE(Until([] { return UiSystem::uiAnimationA == 0; }));
   UILoading::ins->DissMiss();
   ASSERT_TRUE(Until([this] { return AtRest(); }));
 }
