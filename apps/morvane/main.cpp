@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   std::string scene = "Main";
   std::string screenshot;
+  bool dev = false;
+  app.add_flag("--dev", dev, "Place the developer console and test buttons in the lobby");
   app.add_option("--scene", scene, "Scene to start in (\"Sample\" shows the engine's sample scene)")
       ->capture_default_str();
   app.add_option("--screenshot", screenshot, "Headless mode: save the last frame as a PNG file");
@@ -81,9 +83,9 @@ int main(int argc, char** argv) {
   options.seed = static_cast<uint64_t>(seed);
   options.dataDir = dataDir;
   // Content registers its scenes and templates here; the engine's sample scene is always there.
-  auto setup = [](eng::World& world) {
+  auto setup = [dev](eng::World& world) {
     sample::RegisterSampleScene(world);
-    content::RegisterLobbyScenes(world);
+    content::RegisterLobbyScenes(world, dev);
   };
   return headless ? morvane::RunHeadless(options, setup) : morvane::RunWindow(options, setup);
 }

@@ -23,6 +23,7 @@
 #include "game/data/ItemStage.h"
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
+#include "game/ui/DebugPanel.h"
 #include "game/ui/PRealTimeAnimation.h"
 #include "game/ui/PageWidgets.h"
 #include "game/ui/UiCam.h"
@@ -138,7 +139,19 @@ eng::UIRoot* MakeRoot(eng::World& world, const char* name, float cameraDepth) {
   return root;
 }
 
-void BuildLobby(eng::World& world) {
+// The developer console, and test buttons that open and close the resource bar.
+void BuildDevTools(eng::World& world) {
+  world.CreateObject("DebugPanel")->AddComponent<game::DebugPanel>();
+  eng::GameObject* row = world.CreateObject("PTestGUI");
+  auto* buttons = row->AddComponent<game::PTestGUI>();
+  buttons->sizeX = 120;
+  buttons->items = {{"Bar in", row, "TestUiResourceBringIn"}, {"Bar out", row, "TestUiResourceDissMiss"}};
+  game::DebugPanel::AddDelegate("Restart", [] {
+    if (game::MainManager::ins) game::MainManager::ins->ReStartGame();
+  });
+}
+
+void BuildLobby(eng::World& world, bool devTools) {
   if (!world.resources().HasTemplate(game::UiMsg::kTemplate)) RegisterPopupTemplates(world);
   eng::UIRoot* root = MakeRoot(world, "UI Root", 10);
   root->gameObject().AddComponent<game::UiRootMain>();
@@ -229,6 +242,7 @@ void BuildLobby(eng::World& world) {
   auto* director = world.CreateObject("MainManager")->AddComponent<game::MainManager>();
   director->panelMsg = screens->GetComponent<eng::UIPanel>();
   director->tnMsgParent = &rootGo.transform();
+  if (devTools) BuildDevTools(world);
 }
 
 // The level stand-in: a labelled screen that leaves with the order the player picks.
@@ -276,11 +290,11 @@ void BuildUpgrade(eng::World& world) {
 
 }  // namespace
 
-void RegisterLobbyScenes(eng::World& world) {
+void RegisterLobbyScenes(eng::World& world, bool devTools) {
   RegisterPopupTemplates(world);
   world.resources().RegisterTemplate("UI/UILoading", BuildCurtain);
   RegisterParticleTemplates(world);
-  world.scenes().Register(kLobbyScene, BuildLobby);
+  world.scenes().Register(kLobbyScene, [devTools](eng::World& w) { BuildLobby(w, devTools); });
   world.scenes().Register(kLevelScene, BuildLevel);
   world.scenes().Register(kUpgradeScene, BuildUpgrade);
 }

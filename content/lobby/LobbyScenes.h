@@ -12,7 +12,8 @@ inline constexpr const char* kUpgradeScene = "Upgrade";
 
 // Registers the lobby "Main" and the stand-ins "Game" and "Upgrade", with the templates
 // they use (the popups and the loading curtain "UI/UILoading").
-void RegisterLobbyScenes(eng::World& world);
+// With devTools the lobby also places the developer console and a row of test buttons.
+void RegisterLobbyScenes(eng::World& world, bool devTools = false);
 
 // Seconds of the curtain's clips.
 inline constexpr float kCurtainSeconds = 0.4f;

@@ -94,7 +94,6 @@ bool MainManager::StartUp() {
   startupSteps.clear();
   BattleUnit::actionCount = 0;
   UiSystem::ResetCounters();
-  GameSystem::loading = 0;
   startupSteps.push_back("ResetCounters");
 
   if (auto error = ItemDic::Init()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/ui/DevGui.h"
 
 #include <cmath>
 #include <functional>
@@ -36,6 +37,7 @@ void DebugPanel::AddDelegate(const std::string& name, std::function<void()> acti
 
 void DebugPanel::Awake() {
   main = this;
+  DevGui::Attach(world());
   if (lockOnStart) Lock();
   if (ignoreDefLogOnStart && world().app().isEditor) SwitchDefaultLog();
   engineLog_ = std::make_unique<eng::LogCapture>();
@@ -100,6 +102,7 @@ void DebugPanel::HideAll() {
 void DebugPanel::Close() { world().Destroy(&gameObject()); }
 
 void DebugPanel::OnDestroy() {
+  DevGui::Detach(world());
   engineLog_.reset();
   messages.clear();
   categories.clear();
@@ -107,7 +110,13 @@ void DebugPanel::OnDestroy() {
   if (main == this) main = nullptr;
 }
 
-void PTestGUI::Awake() {}
+void PTestGUI::Awake() {
+  DevGui::Attach(world());
+  RegisterMessage("TestUiResourceBringIn", [this] { TestUiResourceBringIn(); });
+  RegisterMessage("TestUiResourceDissMiss", [this] { TestUiResourceDissMiss(); });
+}
+
+void PTestGUI::OnDestroy() { DevGui::Detach(world()); }
 
 void PTestGUI::Press(size_t index) {
   if (index >= items.size()) return;

@@ -101,6 +101,7 @@ class PTestGUI : public eng::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace game
