@@ -236,3 +236,30 @@ TEST_F(LobbyFixture, AppStateChangesAreLogged) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The flow by taps on the screen, as a player clicks it through: the stage button, Play,
+// the level's Map button, then Smith and the upgrade scene's Back.
+TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
+  ReachLobby();
+  auto tap = [this](float x, float y) {  // virtual pixels from the screen's centre
+    host.input().InjectTap({360 + x, 640 + y});
+    host.StepFrame();
+  };
+  tap(0, 270);  // Stage
+  ASSERT_TRUE(UiLevelInfo::ins->isOpen());
+  EXPECT_EQ(UiLevelInfo::ins->level, 1);
+  tap(-127, -100);  // Play
+  ASSERT_TRUE(Until([this] { return LevelReady(); }));
+  tap(0, 120 - 2 * (92 + 24));  // Map
+  ASSERT_TRUE(Until([this] { return BackOnMap(); }));
+  tap(-127, -200);  // Smith
+  ASSERT_TRUE(Until([this] { return InState(MainManager::State::Upgrade) && AtRest(); }));
+  tap(0, 0);  // Back
+  ASSERT_TRUE(Until([this] { return InState(MainManager::State::Main) && !Loaded(content::kUpgradeScene) && AtRest(); }));
+}
+
+}  // namespace
+}  // namespace game::test
