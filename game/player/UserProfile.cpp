@@ -106,14 +106,14 @@ std::string UserProfile::ToString() const {
 
 std::string UserProfileUtils::DateTimeText(SaveDate date) {
   Civil c = ToCivil(date.Ticks());
-  char buf[40];
+  char buf[96];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, c.hour, c.minute, c.second);
   return buf;
 }
 
 std::string UserProfileUtils::ShortDateText(SaveDate date) {
   Civil c = ToCivil(date.Ticks());
-  char buf[24];
+  char buf[64];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", c.month, c.day, c.year);
   return buf;
 }

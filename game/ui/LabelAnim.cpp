@@ -50,9 +50,11 @@ void LabelAnim::ChangeValue(int x, bool playAni) {
   auto* view = copy->GetComponent<ViewAnimChangeValue>();
   if (!view) return;
   view->lbOriginal = lbOriginal;
-  if (d > 0)
-    view->AnimPlus("+" + std::to_string(d));
-  else
+  if (d > 0) {
+    std::string text(1, '+');  // built in two steps: GCC 12 at -O3 warns on "+" + text
+    text += std::to_string(d);
+    view->AnimPlus(text);
+  } else
     view->AnimMinus(std::to_string(d));
   lastThrown = view;
 }

@@ -30,7 +30,7 @@ std::string NextLiveTimer() {
   std::int64_t now = eng::ToTicks(world->clock().UtcNow());
   std::int64_t left = (p->next_live_time.Ticks() - now) / eng::kTicksPerSecond;
   if (left <= 0) return "00:00";
-  char buf[24];
+  char buf[64];
   std::snprintf(buf, sizeof buf, "%02lld:%02lld", static_cast<long long>(left / 60), static_cast<long long>(left % 60));
   return buf;
 }
