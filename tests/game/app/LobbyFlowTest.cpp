@@ -3,6 +3,8 @@
 #include "engine/log/Log.h"
 #include "game/audio/PSoundManager.h"
 #include "game/battle/UnitManager.h"
+#include "game/data/ItemDic.h"
+#include "game/data/LngKit.h"
 #include "game/data/Timer.h"
 #include "game/lobby/GameMap.h"
 #include "game/lobby/LevelMap.h"
@@ -259,6 +261,29 @@ TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   ASSERT_TRUE(Until([this] { return InState(MainManager::State::Upgrade) && AtRest(); }));
   tap(0, 0);  // Back
   ASSERT_TRUE(Until([this] { return InState(MainManager::State::Main) && !Loaded(content::kUpgradeScene) && AtRest(); }));
+}
+
+}  // namespace
+}  // namespace game::test
+
+
+namespace game::test {
+namespace {
+
+// A broken data table stops start-up with the fault named on screen, not a crash.
+TEST_F(LobbyFixture, BrokenTablesStopStartUpWithTheFaultShown) {
+  ItemDic::Reset();
+  world().resources().SetRoot(std::filesystem::path(MORVANE_TEST_FIXTURES) / "data/broken/missing-column");
+  eng::LogCapture log;
+  host.StepFrames(5);
+  ASSERT_TRUE(MainManager::ins);
+  EXPECT_EQ(MainManager::ins->curState, MainManager::State::Init);
+  EXPECT_TRUE(log.Contains(spdlog::level::err, "start-up stopped"));
+  ASSERT_TRUE(UiToast::ins);
+  EXPECT_TRUE(UiToast::ins->gameObject().activeSelf());
+  EXPECT_FALSE(GameSystem::ins);  // nothing made on broken data
+  ItemDic::Reset();
+  LngKit::Reset();
 }
 
 }  // namespace
