@@ -35,7 +35,7 @@ int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)
     std::fprintf(stderr, "morvane: cannot write the screenshot %s\n", options.screenshot.c_str());
     return 1;
   }
-  return 0;
+  return world.app().exitCode();
 }
 
 }  // namespace morvane

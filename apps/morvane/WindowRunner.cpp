@@ -26,7 +26,7 @@ int RunWindow(const RunOptions& options, const std::function<void(eng::World&)>&
     eng::LogWarn("no scene '{}' is registered; showing an empty world", options.firstScene);
   int64_t ran = host.Run();
   eng::LogInfo("window closed after {} frames", ran);
-  return 0;
+  return world.app().exitCode();
 }
 
 }  // namespace morvane

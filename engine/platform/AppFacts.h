@@ -58,9 +58,13 @@ class AppFacts {
 
   bool isMobilePlatform() const { return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer; }
 
-  // Asks the host to end after this frame.
-  void Quit() { quitRequested_ = true; }
+  // Asks the host to end after this frame; the process then exits with `exitCode`.
+  void Quit(int exitCode = 0) {
+    quitRequested_ = true;
+    if (exitCode != 0) exitCode_ = exitCode;
+  }
   bool quitRequested() const { return quitRequested_; }
+  int exitCode() const { return exitCode_; }
 
   // Opens a web or store link through the host's opener (no shell in between); without
   // one (headless) the link is only recorded. Links that are not http(s) or market are refused.
@@ -70,6 +74,7 @@ class AppFacts {
 
  private:
   bool quitRequested_ = false;
+  int exitCode_ = 0;
   std::function<bool(const std::string&)> opener_;
   std::vector<std::string> opened_;
 };

@@ -99,6 +99,7 @@ bool MainManager::StartUp() {
   if (auto error = ItemDic::Init()) {
     // Nothing can run without the tables: say what is broken and stay on the curtain.
     eng::LogError("start-up stopped: {}", error->Message());
+    world().app().Quit(1);
     if (UiToast::ins) {
       UiToast::ins->Init(error->Message());
       UiToast::ins->BringIn();

@@ -279,6 +279,8 @@ TEST_F(LobbyFixture, BrokenTablesStopStartUpWithTheFaultShown) {
   ASSERT_TRUE(MainManager::ins);
   EXPECT_EQ(MainManager::ins->curState, MainManager::State::Init);
   EXPECT_TRUE(log.Contains(spdlog::level::err, "start-up stopped"));
+  EXPECT_TRUE(world().app().quitRequested());
+  EXPECT_EQ(world().app().exitCode(), 1);
   ASSERT_TRUE(UiToast::ins);
   EXPECT_TRUE(UiToast::ins->gameObject().activeSelf());
   EXPECT_FALSE(GameSystem::ins);  // nothing made on broken data
