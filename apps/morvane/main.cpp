@@ -73,9 +73,14 @@ int main(int argc, char** argv) {
     return Usage("--data-dir " + dataDir + ": cannot use it as a folder" + (ec ? ": " + ec.message() : ""));
 
   if (!screenshot.empty() && !headless) return Usage("--screenshot: only with --headless");
-  // No money moves on the desktop: the sandbox store answers as --store says (the window
-  // host will ask with eng::DialogPurchasePrompt instead).
-  game::ConfigureDesktopStore(dataDir, std::make_shared<eng::FixedPurchasePrompt>(*eng::ParseSandboxAnswer(store)));
+  // No money moves on the desktop: the sandbox store asks the player in a dialog, or, with no
+  // window, answers as --store says.
+  std::shared_ptr<eng::PurchasePrompt> prompt;
+  if (headless)
+    prompt = std::make_shared<eng::FixedPurchasePrompt>(*eng::ParseSandboxAnswer(store));
+  else
+    prompt = std::make_shared<eng::DialogPurchasePrompt>();
+  game::ConfigureDesktopStore(dataDir, prompt);
   morvane::RunOptions options;
   options.firstScene = scene;
   options.screenshot = screenshot;

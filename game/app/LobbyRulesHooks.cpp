@@ -3,6 +3,7 @@
 #include "game/audio/PSoundManager.h"
 #include "game/lobby/UiResource.h"
 #include "game/player/SaveManager.h"
+#include "game/ui/UiLanguage.h"
 #include "game/ui/UiToast.h"
 
 namespace game {
@@ -14,6 +15,8 @@ void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
 }
 
 void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
+
+void LobbyRulesHooks::LanguageChanged() { UiLanguage::OnLanguageChanged(); }
 
 void LobbyRulesHooks::ShowShopMessage(const std::string& text) {
   if (!UiToast::ins) return;

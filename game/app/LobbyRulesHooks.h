@@ -4,13 +4,15 @@
 
 namespace game {
 
-// What the rules service reaches in the lobby: the save, the click and the resource bar.
+// What the rules service reaches in the lobby: the save, the click, the resource bar and the
+// language popup.
 class LobbyRulesHooks : public RulesHooks {
  public:
   bool SaveUserData() override;
   void GoodsChanged(GoodsType goods) override;
   void PlayClick() override;
   void ShowShopMessage(const std::string& text) override;
+  void LanguageChanged() override;
 };
 
 }  // namespace game
