@@ -131,4 +131,16 @@ std::vector<int> Util::CalcCrossInList(const std::vector<int>& a, const std::vec
   return out;
 }
 
+void Util::KillTwn(eng::TweenHandle& tween) {
+  if (!tween) return;
+  tween->Kill(false);
+  tween.reset();
+}
+
+void Util::KillSeq(eng::SequenceHandle& sequence) {
+  if (!sequence) return;
+  sequence->Kill(false);
+  sequence.reset();
+}
+
 }  // namespace game

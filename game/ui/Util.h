@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,6 +37,10 @@ class Util {
   static std::string Format(std::string_view format, const std::vector<std::string>& args);
 
   // Where a hidden body sits: out of sight while its object stays active.
+  // Kills a running tween or sequence without completing it and clears the caller's handle.
+  static void KillTwn(eng::TweenHandle& tween);
+  static void KillSeq(eng::SequenceHandle& sequence);
+
   static constexpr eng::Vector3 HIDDEN_POSITION{10000, 10000, 10000};
   static void HideBody(eng::Transform& t);
   static void ShowBody(eng::Transform& t);

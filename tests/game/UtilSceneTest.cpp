@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/tween/Tweens.h"
 #include "game/ui/Util.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,27 @@ TEST(UtilRandom, PickRemovesOneElement) {
   std::vector<int> empty;
   EXPECT_EQ(Util::GetRndWithRev(empty, random), -1);
   EXPECT_EQ(Util::MakeColor(255, 0, 51), (eng::Color{1, 0, 0.2f, 1}));
+}
+
+TEST_F(UtilScene, KillTwnStopsWithoutCompletingAndClearsTheHandle) {
+  float last = -1;
+  bool completed = false;
+  eng::TweenHandle t = eng::tween::Value(host.world(), 0, 1, 1.0f, [&](float v) { last = v; });
+  t->OnComplete([&] { completed = true; });
+  host.StepFrames(6);
+  const float reached = last;
+  ASSERT_GT(reached, 0.0f);  // it was running
+  Util::KillTwn(t);
+  EXPECT_EQ(t, nullptr);
+  host.StepFrames(120);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(last, reached);
+  Util::KillTwn(t);  // an empty handle is left alone
+
+  eng::SequenceHandle s = eng::tween::NewSequence(host.world());
+  s->AppendInterval(1.0f);
+  Util::KillSeq(s);
+  EXPECT_EQ(s, nullptr);
 }
 
 }  // namespace
