@@ -168,6 +168,7 @@ void MainManager::In_Main() {
         LevelMap::main->Play();
       }
       PlayLobbyMusic(clipBgmMain);
+      TellLostSave();
       break;
     case State::PlayGame:
       StartRoutine(Run_MainFromPlayGameCo(), "Run_MainFromPlayGameCo");
@@ -251,6 +252,16 @@ eng::Routine MainManager::Run_MainFromPlayGameCo() {
       co_await StayOnMap();
       break;
   }
+}
+
+void MainManager::TellLostSave() {
+  // Said once: the flag lives only in memory, and the damaged file stays beside the save.
+  if (!UserData::data || !UserData::data->lostSaveOnLoad || !panelMsg) return;
+  UserData::data->lostSaveOnLoad = false;
+  UiMsg::Create_BringIn(PopupType::Yes,
+                        "Your saved game could not be read, so a new game has begun.\n"
+                        "The damaged file was kept beside the save.",
+                        *panelMsg, {}, tnMsgParent.get());
 }
 
 eng::Routine MainManager::PlayAfterLevel(int stageIdx) {

@@ -67,6 +67,8 @@ class MainManager : public Manager {
   eng::Routine StayOnMap();
   // Tries a stage after a level; a refusal stays on the map with the outcome shown.
   eng::Routine PlayAfterLevel(int stageIdx);
+  // Tells the player once that an unreadable save was set aside for a new game.
+  void TellLostSave();
   eng::Routine Run_LoadingGameCo();
   eng::Routine Run_MainFromPlayGameCo();
   void Run_MainFromUpgrade();

@@ -75,6 +75,8 @@ class LobbyFixture : public ::testing::Test {
   static int StageOfLevel(int level) { return ItemStage::GetByLevel(level)->istageindex; }
   static int Hearts() { return UserData::data ? UserData::data->pLive : -999; }
 
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
   mutable eng::HeadlessHost host;
   std::shared_ptr<eng::DesktopAppOpenAds> ads;
 

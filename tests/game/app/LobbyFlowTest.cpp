@@ -21,6 +21,7 @@
 #include "game/ui/UiMsg.h"
 #include "game/ui/UiToast.h"
 
+#include <fstream>
 #include <vector>
 
 namespace game::test {
@@ -271,6 +272,22 @@ namespace game::test {
 namespace {
 
 // A broken data table stops start-up with the fault named on screen, not a crash.
+TEST_F(LobbyFixture, AnUnreadableSaveIsToldOnceOnTheMap) {
+  {
+    std::ofstream bad(dataDir() / "braskleth016.dat", std::ios::binary);
+    bad << "not a save";
+  }
+  ReachLobby();
+  ASSERT_TRUE(MainManager::ins->panelMsg);
+  ASSERT_TRUE(Until([] { return UiMsg::Find(*MainManager::ins->panelMsg) != nullptr; }));
+  EXPECT_NE(UiMsg::Find(*MainManager::ins->panelMsg)->msg().find("could not be read"), std::string::npos);
+  EXPECT_FALSE(UserData::data->lostSaveOnLoad);  // told once
+  bool setAside = false;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir()))
+    setAside |= e.path().filename().string().starts_with("braskleth016.dat.bad-");
+  EXPECT_TRUE(setAside);
+}
+
 TEST_F(LobbyFixture, BrokenTablesStopStartUpWithTheFaultShown) {
   ItemDic::Reset();
   world().resources().SetRoot(std::filesystem::path(MORVANE_TEST_FIXTURES) / "data/broken/missing-column");
