@@ -16,13 +16,13 @@ constexpr int kChannels = 32;
 
 // Length of a WAV without opening a device; other formats read their length from the chunk.
 float WavLength(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return 0;
+  if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buf, &len)) return 0;
   SDL_FreeWAV(buf);
-  int bytesPerFrame = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  return bytesPerFrame > 0 && spec.freq > 0 ? float(len) / float(bytesPerFrame) / float(spec.freq) : 0;
+  int bytesPerFrame = int(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+  return bytesPerFrame > 0 && wavFormat.freq > 0 ? float(len) / float(bytesPerFrame) / float(wavFormat.freq) : 0;
 }
 
 }  // namespace
