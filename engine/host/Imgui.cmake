@@ -3,7 +3,9 @@
 # package ships among its examples (not copied into the repository).
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_file(MORVANE_IMGUI_SDLRENDERER_SOURCE imgui_impl_sdlrenderer.cpp
-  PATHS /usr/share/doc/libimgui-dev/examples/backends NO_DEFAULT_PATH
+  PATHS /usr/share/doc/libimgui-dev/examples/backends
+        ${PROJECT_SOURCE_DIR}/build/deps/libimgui-dev/usr/share/doc/libimgui-dev/examples/backends
+  NO_DEFAULT_PATH
   DOC "imgui_impl_sdlrenderer.cpp from libimgui-dev")
 if(NOT MORVANE_IMGUI_SDLRENDERER_SOURCE)
   message(FATAL_ERROR
