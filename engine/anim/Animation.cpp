@@ -24,8 +24,7 @@ std::unique_ptr<Component> Animation::Clone() const {
   copy->playAutomatically = playAutomatically;
   copy->unscaledTime = unscaledTime;
   copy->player_.autoAdvance = player_.autoAdvance;
-  for (const std::string& n : player_.ClipNames())
-    if (const ClipState* s = player_.State(n)) copy->player_.AddClip(s->clip, n);
+  copy->player_.AddClipsOf(player_);
   copy->player_.SetDefaultClip(player_.DefaultClip());
   copy->SetEnabled(enabled());
   return copy;

@@ -28,8 +28,7 @@ void Animator::EngineAdvance(float scaledDelta, float unscaledDelta) {
 std::unique_ptr<Component> Animator::Clone() const {
   auto copy = std::make_unique<Animator>();
   copy->unscaledTime = unscaledTime;
-  for (const std::string& n : player_.ClipNames())
-    if (const ClipState* s = player_.State(n)) copy->player_.AddClip(s->clip, n);
+  copy->player_.AddClipsOf(player_);
   copy->machine_.CopyDefinition(machine_);
   return copy;
 }

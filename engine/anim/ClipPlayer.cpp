@@ -47,6 +47,11 @@ void ClipPlayer::AddClip(ClipHandle clip, std::string name) {
 
 void ClipPlayer::RemoveClip(const std::string& name) { states_.erase(name); }
 
+void ClipPlayer::AddClipsOf(const ClipPlayer& other) {
+  for (const std::string& n : other.ClipNames())
+    if (const ClipState* s = other.State(n)) AddClip(s->clip, n);
+}
+
 std::vector<std::string> ClipPlayer::ClipNames() const {
   std::vector<std::string> out;
   for (auto& [n, s] : states_) out.push_back(n);

@@ -60,6 +60,8 @@ class ClipPlayer {
   bool HasClip(const std::string& name) const { return states_.count(name) > 0; }
   void RemoveClip(const std::string& name);
   std::vector<std::string> ClipNames() const;
+  // Adds every clip of `other` under its name (a copy of a live player starts at rest).
+  void AddClipsOf(const ClipPlayer& other);
   // The state of a clip, or null when the player has no clip of that name.
   ClipState* State(const std::string& name);
   const ClipState* State(const std::string& name) const;
