@@ -8,6 +8,17 @@ void Random::Seed(uint64_t seed) {
   gen_.seed(seq);
 }
 
+uint64_t Random::MixSeed(uint64_t seed, uint64_t salt) {
+  // Two rounds of the splitmix64 finaliser so a salt change flips about half the bits.
+  auto mix = [](uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  };
+  return mix(mix(seed) ^ salt);
+}
+
 float Random::Value() {
   // 24 random bits mapped onto [0, 1] so both ends can come up.
   return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);

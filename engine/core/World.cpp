@@ -7,13 +7,18 @@
 namespace eng {
 
 namespace {
+// Tags that keep the derived streams apart from each other.
+constexpr uint64_t kCosmeticSalt = 0x636F736D65746963ull;  // "cosmetic"
+constexpr uint64_t kLevelSalt = 0x6C6576656C000000ull;     // "level"
 World* gCurrent = nullptr;
 std::vector<World*> gLive;
 }  // namespace
 
 World::World(WorldOptions options)
     : routines_(time_),
-      random_(options.seed),
+      runSeed_(options.seed),
+      gameplayRandom_(options.seed),
+      cosmeticRandom_(Random::MixSeed(options.seed, kCosmeticSalt)),
       resources_(*this, options.assetsRoot),
       scenes_(*this),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemClock>()) {
@@ -33,6 +38,10 @@ World::~World() {
   routines_.StopAll();
   gLive.erase(std::remove(gLive.begin(), gLive.end(), this), gLive.end());
   if (gCurrent == this) gCurrent = gLive.empty() ? nullptr : gLive.back();
+}
+
+void World::SeedGameplayForLevel(int level) {
+  gameplayRandom_.Seed(Random::MixSeed(runSeed_, kLevelSalt ^ static_cast<uint32_t>(level)));
 }
 
 World* World::Current() { return gCurrent; }

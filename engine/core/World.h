@@ -130,7 +130,14 @@ class World {
   void RemoveHook(int id);
 
   // --- services ---
-  Random& random() { return random_; }
+  // Two streams so that sounds and effects never shift the board's rolls (replays stay
+  // true). Gameplay starts from the run's seed; cosmetics from a mix of it.
+  Random& gameplayRandom() { return gameplayRandom_; }
+  Random& cosmeticRandom() { return cosmeticRandom_; }
+  uint64_t runSeed() const { return runSeed_; }
+  // Restarts the gameplay stream for a level: the same run seed and level always give
+  // the same rolls, whatever was drawn before.
+  void SeedGameplayForLevel(int level);
   Input& input() { return input_; }
   Resources& resources() { return resources_; }
   SceneManager& scenes() { return scenes_; }
@@ -183,7 +190,9 @@ class World {
 
   FrameTime time_;
   RoutineScheduler routines_;
-  Random random_;
+  uint64_t runSeed_;
+  Random gameplayRandom_;
+  Random cosmeticRandom_;
   Input input_;
   Resources resources_;
   SceneManager scenes_;

@@ -40,6 +40,7 @@ class ParticleSim {
  public:
   explicit ParticleSim(ParticleSettings settings = {}, uint32_t seed = 1);
 
+  void Reseed(uint32_t seed) { rng_ = seed ? seed : 1; }
   void Play();
   // Stops emitting; live particles finish their lives.
   void Stop();

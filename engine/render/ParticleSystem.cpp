@@ -32,7 +32,11 @@ TextureHandle Dot(RenderSystem& sys) {
 
 }  // namespace
 
-void ParticleSystem::Awake() { Presentation::Of(world()); }
+void ParticleSystem::Awake() {
+  Presentation::Of(world());
+  // Effects draw from the cosmetic stream so they never shift gameplay rolls.
+  sim_.Reseed(world().cosmeticRandom().NextU32());
+}
 
 void ParticleSystem::OnEnable() {
   sim_.settings = main;

@@ -43,7 +43,7 @@ void AudioAssistant::Shot(const std::string& name) {
   if (sound == main->sounds.end() || sound->clips.empty()) return;
   if (std::find(mixBuffer.begin(), mixBuffer.end(), name) != mixBuffer.end()) return;
   mixBuffer.push_back(name);
-  int pick = main->world().random().Range(0, static_cast<int>(sound->clips.size()));
+  int pick = main->world().cosmeticRandom().Range(0, static_cast<int>(sound->clips.size()));
   if (main->sfx_) main->sfx_->PlayOneShot(sound->clips[static_cast<size_t>(pick)]);
 }
 

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-// The rules draw from the world's seeded generator unless a test scripts them.
+// The rules draw from the world's gameplay stream unless a test scripts them.
 class WorldRandom : public RulesRandom {
  public:
   explicit WorldRandom(eng::Random& random) : random_(random) {}
@@ -47,7 +47,7 @@ GameSystem* GameSystem::Create() {
   return CreateSceneSingleton(ins, "GameSystem", false);
 }
 
-void GameSystem::Awake() { random_ = std::make_shared<WorldRandom>(world().random()); }
+void GameSystem::Awake() { random_ = std::make_shared<WorldRandom>(world().gameplayRandom()); }
 
 bool GameSystem::IsInputBlock() { return UiSystem::IsInputBlock(); }
 
@@ -60,7 +60,7 @@ void GameSystem::SetHooks(std::shared_ptr<RulesHooks> hooks) {
 }
 
 void GameSystem::SetRandom(std::shared_ptr<RulesRandom> random) {
-  random_ = random ? std::move(random) : std::make_shared<WorldRandom>(world().random());
+  random_ = random ? std::move(random) : std::make_shared<WorldRandom>(world().gameplayRandom());
 }
 
 bool GameSystem::Save() {

@@ -1,12 +1,14 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -46,7 +48,78 @@ TEST(RandomSource, SameSeedSameSequence) {
   EXPECT_TRUE(differs);
   eng::HeadlessHost host({.seed = 123});
   eng::Random d(123);
-  EXPECT_EQ(host.world().random().Range(0, 1000000), d.Range(0, 1000000));
+  EXPECT_EQ(host.world().gameplayRandom().Range(0, 1000000), d.Range(0, 1000000));
+}
+
+eng::WorldOptions Seeded(uint64_t seed) {
+  eng::WorldOptions o;
+  o.seed = seed;
+  return o;
+}
+
+std::vector<int> Rolls(eng::Random& r, int n = 32) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.push_back(r.Range(0, 1 << 30));
+  return out;
+}
+
+TEST(RandomStreams, CosmeticDrawsAndEffectsLeaveGameplayRollsAlone) {
+  eng::HeadlessHost plain({.seed = 77}), busy({.seed = 77});
+  busy.world().CreateObject("Sparks")->AddComponent<eng::ParticleSystem>();
+  std::vector<int> a, b;
+  for (int i = 0; i < 8; ++i) {
+    a.push_back(plain.world().gameplayRandom().Range(0, 1 << 30));
+    for (int k = 0; k <= i; ++k) busy.world().cosmeticRandom().Value();
+    busy.StepFrame();
+    b.push_back(busy.world().gameplayRandom().Range(0, 1 << 30));
+    plain.StepFrame();
+  }
+  EXPECT_EQ(a, b);
+}
+
+TEST(RandomStreams, CosmeticStreamIsNotTheGameplayStream) {
+  eng::World world(Seeded(5));
+  EXPECT_NE(Rolls(world.gameplayRandom()), Rolls(world.cosmeticRandom()));
+}
+
+TEST(RandomStreams, LevelSeedDependsOnlyOnRunSeedAndLevel) {
+  eng::World a(Seeded(42)), b(Seeded(42)), other(Seeded(43));
+  // Draws made before the level starts must not matter.
+  Rolls(b.gameplayRandom(), 5);
+  Rolls(b.cosmeticRandom(), 9);
+  a.SeedGameplayForLevel(3);
+  b.SeedGameplayForLevel(3);
+  other.SeedGameplayForLevel(3);
+  std::vector<int> level3 = Rolls(a.gameplayRandom());
+  EXPECT_EQ(level3, Rolls(b.gameplayRandom()));
+  EXPECT_NE(level3, Rolls(other.gameplayRandom()));
+  a.SeedGameplayForLevel(4);
+  EXPECT_NE(level3, Rolls(a.gameplayRandom()));
+  // Replaying a level restarts its rolls.
+  a.SeedGameplayForLevel(3);
+  EXPECT_EQ(level3, Rolls(a.gameplayRandom()));
+}
+
+TEST(RandomStreams, LevelSeedsArePinned) {
+  // Saved replays depend on these values: a change here breaks them.
+  struct Case {
+    uint64_t run;
+    int level;
+    uint64_t seed;
+    int firstRoll;
+  };
+  const Case cases[] = {
+      {1, 0, 14395900132262931351ull, 524559},
+      {1, 1, 9520698424060696567ull, 395104},
+      {42, 3, 6090225602251505480ull, 477176},
+      {0xFFFFFFFFFFFFFFFFull, -1, 6009356473448309094ull, 903671},
+  };
+  for (const Case& c : cases) {
+    eng::World w(Seeded(c.run));
+    w.SeedGameplayForLevel(c.level);
+    EXPECT_EQ(w.gameplayRandom().seed(), c.seed) << c.run << " level " << c.level;
+    EXPECT_EQ(w.gameplayRandom().Range(0, 1000000), c.firstRoll) << c.run << " level " << c.level;
+  }
 }
 
 class ResourcesTest : public testing::Test {

@@ -189,6 +189,15 @@ TEST_F(BoardSounds, TenChipsInOneFrameMakeOneSound) {
   EXPECT_EQ(Crushes(), 2u);
 }
 
+TEST_F(BoardSounds, PickingAClipLeavesTheGameplayRollsAlone) {
+  eng::Random gameplay = world().gameplayRandom();
+  eng::Random cosmetic = world().cosmeticRandom();
+  AudioAssistant::Shot("ChipCrush");
+  ASSERT_EQ(Crushes(), 1u);
+  EXPECT_EQ(world().gameplayRandom().NextU32(), gameplay.NextU32());
+  EXPECT_NE(world().cosmeticRandom().NextU32(), cosmetic.NextU32()) << "the pick came from the cosmetic stream";
+}
+
 TEST_F(BoardSounds, AnUnknownOrEmptySoundIsSilentAndTakesNoPlaceInTheWindow) {
   AudioAssistant::Shot("Missing");
   AudioAssistant::Shot("Shuffle");
