@@ -1,5 +1,7 @@
 #include "game/player/SaveCodec.h"
 
+#include "game/player/SaveFields.h"
+
 #include "engine/log/Log.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
@@ -14,32 +16,6 @@ const std::string_view kSaveLibraryName =
     "Morvane, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 namespace {
-
-constexpr std::string_view kCharDataClass = "CharData";
-constexpr std::string_view kItemClass = "Item";
-
-nrbf::ClassRecord ToClassRecord(const CharData& c) {
-  return {std::string(kCharDataClass),
-          {{"icharacterindex", c.icharacterindex},
-           {"level", c.level},
-           {"equipWeaponId", c.equipWeaponId},
-           {"equipAcc1", c.equipAcc1},
-           {"exp", c.exp}}};
-}
-
-nrbf::ClassRecord ToClassRecord(const Item& i) {
-  return {std::string(kItemClass),
-          {{"id", i.id}, {"index", i.index}, {"upgrade", i.upgrade},
-           {"increaseAbility", i.increaseAbility}}};
-}
-
-template <typename T>
-nrbf::Entries<nrbf::ClassRecord> ToEntries(const std::map<int, T>& dic) {
-  nrbf::Entries<nrbf::ClassRecord> out;
-  out.reserve(dic.size());
-  for (const auto& [key, value] : dic) out.emplace_back(key, ToClassRecord(value));
-  return out;
-}
 
 // A date past the last one the format allows would make the save unreadable,
 // so it is written as that last date.
@@ -59,23 +35,111 @@ bool IsClass(const std::string& name, std::string_view want) {
          name[name.size() - want.size() - 1] == '.';
 }
 
-// Reads the 19 values in order; the first that fails stops the read.
-class SaveReader {
- public:
-  SaveReader(std::span<const std::uint8_t> bytes, SaveReadError& error)
-      : in_(bytes), error_(error) {}
+// Builds a class record from a stored class's members.
+struct RecordWriter {
+  nrbf::ClassRecord& out;
+  bool Int32(const char* name, const int& v) { return Add(name, std::int32_t{v}); }
+  bool Single(const char* name, const float& v) { return Add(name, v); }
+  bool Add(const char* name, nrbf::FieldValue v) {
+    out.fields.push_back({name, v});
+    return true;
+  }
+};
 
-  template <typename T, typename Read>
-  bool Value(const char* name, T& out, Read read) {
-    auto v = (in_.*read)();
-    if (!v) return Fail(name, v.error());
-    out = std::move(*v);
+// Fills a stored class's members from a class record, noting the first one
+// that is missing or mistyped.
+struct RecordReader {
+  const nrbf::ClassRecord& in;
+  std::string& missing;
+  bool Int32(const char* name, int& v) { return Take<std::int32_t>(name, v); }
+  bool Single(const char* name, float& v) { return Take<float>(name, v); }
+  template <typename T, typename Out>
+  bool Take(const char* name, Out& out) {
+    if (const T* v = in.Get<T>(name)) {
+      out = static_cast<Out>(*v);
+      return true;
+    }
+    missing = name;
+    return false;
+  }
+};
+
+// Writes the stored fields as one stream each.
+class StreamWriter {
+ public:
+  explicit StreamWriter(std::string_view library) : out_{std::string(library)} {}
+
+  bool Version(const char*, const int& v) { return Int32(nullptr, v); }
+  bool Int32(const char*, const int& v) {
+    out_.WriteInt32(v);
+    return true;
+  }
+  bool Int64(const char*, const std::int64_t& v) {
+    out_.WriteInt64(v);
+    return true;
+  }
+  bool Boolean(const char*, const bool& v) {
+    out_.WriteBoolean(v);
+    return true;
+  }
+  bool String(const char*, const std::string& v) {
+    out_.WriteString(v);
+    return true;
+  }
+  bool Date(const char*, const SaveDate& v) {
+    out_.WriteDateTime(ToDateTime(v));
+    return true;
+  }
+  bool Int32List(const char*, const std::vector<int>& v) {
+    out_.WriteInt32List(v);
+    return true;
+  }
+  template <typename T>
+  bool Dictionary(const char*, const std::map<int, T>& dic) {
+    nrbf::Entries<nrbf::ClassRecord> entries;
+    entries.reserve(dic.size());
+    for (const auto& [key, value] : dic) {
+      nrbf::ClassRecord record{std::string(SaveClass<T>::kName), {}};
+      RecordWriter members{record};
+      SaveClass<T>::Members(value, members);
+      entries.emplace_back(key, std::move(record));
+    }
+    out_.WriteClassDictionary(SaveClass<T>::kName, entries);
     return true;
   }
 
-  template <typename T, typename Convert>
-  bool Dictionary(const char* name, std::string_view className, std::map<int, T>& out,
-                  Convert convert) {
+  std::vector<std::uint8_t> Take() { return out_.Take(); }
+
+ private:
+  nrbf::NrbfWriter out_;
+};
+
+// Reads the stored fields in order; the first that fails stops the read.
+class StreamReader {
+ public:
+  StreamReader(std::span<const std::uint8_t> bytes, SaveReadError& error)
+      : in_(bytes), error_(error) {}
+
+  // Version 0 or less is a new game; nothing after it is read.
+  bool Version(const char* name, int& v) {
+    if (!Int32(name, v)) return false;
+    newGame_ = v <= 0;
+    return !newGame_;
+  }
+  bool Int32(const char* name, int& v) { return Value(name, v, &R::ReadInt32); }
+  bool Int64(const char* name, std::int64_t& v) { return Value(name, v, &R::ReadInt64); }
+  bool Boolean(const char* name, bool& v) { return Value(name, v, &R::ReadBoolean); }
+  bool String(const char* name, std::string& v) { return Value(name, v, &R::ReadString); }
+  bool Int32List(const char* name, std::vector<int>& v) { return Value(name, v, &R::ReadInt32List); }
+  bool Date(const char* name, SaveDate& v) {
+    nrbf::DateTime date;
+    if (!Value(name, date, &R::ReadDateTime)) return false;
+    v = SaveDate::FromTicks(date.ticks, static_cast<int>(date.kind));
+    return true;
+  }
+  template <typename T>
+  bool Dictionary(const char* name, std::map<int, T>& out) {
+    const std::string_view className = SaveClass<T>::kName;
     const std::size_t start = in_.Offset();
     auto v = in_.ReadClassDictionary();
     if (!v) return Fail(name, v.error());
@@ -85,8 +149,9 @@ class SaveReader {
         return Fail(name, {start, std::string(className), "class " + record.name});
       }
       std::string missing;
-      T value = convert(record, missing);
-      if (!missing.empty()) {
+      T value;
+      RecordReader members{record, missing};
+      if (!SaveClass<T>::Members(value, members)) {
         return Fail(name, {start, std::string(className) + " with member " + missing,
                            "key " + std::to_string(key) + " without it"});
       }
@@ -95,10 +160,21 @@ class SaveReader {
     return true;
   }
 
+  bool NewGame() const { return newGame_; }
   std::size_t Offset() const { return in_.Offset(); }
   bool AtEnd() const { return in_.AtEnd(); }
 
  private:
+  using R = nrbf::NrbfReader;
+
+  template <typename T, typename Read>
+  bool Value(const char* name, T& out, Read read) {
+    auto v = (in_.*read)();
+    if (!v) return Fail(name, v.error());
+    out = std::move(*v);
+    return true;
+  }
+
   bool Fail(const char* name, const nrbf::Error& e) {
     error_.offset = e.offset;
     error_.what = std::string("reading ") + name + ": expected " + e.expected;
@@ -108,67 +184,18 @@ class SaveReader {
 
   nrbf::NrbfReader in_;
   SaveReadError& error_;
+  bool newGame_ = false;
 };
-
-// A member of a class record, noting the first one that is missing or mistyped.
-template <typename T, typename Out>
-void Member(const nrbf::ClassRecord& record, const char* name, Out& out, std::string& missing) {
-  if (const T* v = record.Get<T>(name)) {
-    out = static_cast<Out>(*v);
-  } else if (missing.empty()) {
-    missing = name;
-  }
-}
-
-CharData ToCharData(const nrbf::ClassRecord& r, std::string& missing) {
-  CharData c;
-  Member<std::int32_t>(r, "icharacterindex", c.icharacterindex, missing);
-  Member<std::int32_t>(r, "level", c.level, missing);
-  Member<std::int32_t>(r, "equipWeaponId", c.equipWeaponId, missing);
-  Member<std::int32_t>(r, "equipAcc1", c.equipAcc1, missing);
-  Member<std::int32_t>(r, "exp", c.exp, missing);
-  return c;
-}
-
-Item ToItem(const nrbf::ClassRecord& r, std::string& missing) {
-  Item i;
-  Member<std::int32_t>(r, "id", i.id, missing);
-  Member<std::int32_t>(r, "index", i.index, missing);
-  Member<std::int32_t>(r, "upgrade", i.upgrade, missing);
-  Member<float>(r, "increaseAbility", i.increaseAbility, missing);
-  return i;
-}
 
 }  // namespace
 
 std::optional<UserData> DecodeUserData(std::span<const std::uint8_t> bytes, SaveReadError& error) {
-  using R = nrbf::NrbfReader;
-  SaveReader in(bytes, error);
+  StreamReader in(bytes, error);
   UserData r;
-  if (!in.Value("saveVersion", r.saveVersion, &R::ReadInt32)) return std::nullopt;
-  // Version 0 or less is a new game; nothing after it is read.
-  if (r.saveVersion <= 0) return r;
-  nrbf::DateTime date;
-  bool ok = in.Dictionary("dicEquipCharacters", kCharDataClass, r.dicEquipCharacters, ToCharData) &&
-            in.Value("clearStages", r.clearStages, &R::ReadInt32List) &&
-            in.Value("lastItemId", r.lastItemId, &R::ReadInt32) &&
-            in.Value("bagSize", r.bagSize, &R::ReadInt32) &&
-            in.Value("bagExtendsSize", r.bagExtendsSize, &R::ReadInt32) &&
-            in.Value("lastStage", r.lastStage, &R::ReadInt32) &&
-            in.Value("leaderHero", r.leaderHero, &R::ReadInt32) &&
-            in.Value("gold", r.pGold, &R::ReadInt32) &&
-            in.Value("cash", r.pCash, &R::ReadInt32) &&
-            in.Value("timeTicket", r.timeTicket, &R::ReadInt32) &&
-            in.Value("vibrate", r.vibrate, &R::ReadBoolean) &&
-            in.Value("quickBattle", r.quickBattle, &R::ReadBoolean) &&
-            in.Value("autoUseTime", r.autoUseTime, &R::ReadBoolean) &&
-            in.Value("live", r.pLive, &R::ReadInt32) &&
-            in.Value("next_live_time", date, &R::ReadDateTime) &&
-            in.Dictionary("dicHasItem", kItemClass, r.dicHasItem, ToItem) &&
-            in.Value("lastPlayedTime", r.lastPlayedTime, &R::ReadInt64) &&
-            in.Value("lastUpdatedInCloud", r.lastUpdatedInCloud, &R::ReadString);
-  if (!ok) return std::nullopt;
-  r.next_live_time = SaveDate::FromTicks(date.ticks, static_cast<int>(date.kind));
+  if (!VisitSaveFields(r, in)) {
+    if (in.NewGame()) return r;
+    return std::nullopt;
+  }
   if (!in.AtEnd()) {
     eng::LogWarn("Save has {} bytes after its last value; they are ignored",
                  bytes.size() - in.Offset());
@@ -177,27 +204,9 @@ std::optional<UserData> DecodeUserData(std::span<const std::uint8_t> bytes, Save
 }
 
 std::vector<std::uint8_t> EncodeUserDataAs(const UserData& r, std::string_view library) {
-  nrbf::NrbfWriter w{std::string(library)};
-  w.WriteInt32(r.saveVersion);
-  w.WriteClassDictionary(kCharDataClass, ToEntries(r.dicEquipCharacters));
-  w.WriteInt32List(r.clearStages);
-  w.WriteInt32(r.lastItemId);
-  w.WriteInt32(r.bagSize);
-  w.WriteInt32(r.bagExtendsSize);
-  w.WriteInt32(r.lastStage);
-  w.WriteInt32(r.leaderHero);
-  w.WriteInt32(r.pGold);
-  w.WriteInt32(r.pCash);
-  w.WriteInt32(r.timeTicket);
-  w.WriteBoolean(r.vibrate);
-  w.WriteBoolean(r.quickBattle);
-  w.WriteBoolean(r.autoUseTime);
-  w.WriteInt32(r.pLive);
-  w.WriteDateTime(ToDateTime(r.next_live_time));
-  w.WriteClassDictionary(kItemClass, ToEntries(r.dicHasItem));
-  w.WriteInt64(r.lastPlayedTime);
-  w.WriteString(r.lastUpdatedInCloud);
-  return w.Take();
+  StreamWriter out(library);
+  VisitSaveFields(r, out);
+  return out.Take();
 }
 
 std::vector<std::uint8_t> EncodeUserData(const UserData& record) {

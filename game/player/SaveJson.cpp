@@ -1,5 +1,7 @@
 #include "game/player/SaveJson.h"
 
+#include "game/player/SaveFields.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -79,114 +81,138 @@ int Key(const std::string& text, const std::string& where) {
   return value;
 }
 
-// Reads a JSON object keyed by decimal ids into a map.
-template <typename T, typename ReadValue>
-std::map<int, T> IdMap(const json& object, const char* name, const ReadValue& read) {
-  const json& dic = Field(object, name, "save");
-  const std::string where = std::string("save.") + name;
-  if (!dic.is_object()) throw JsonFieldError(where + " is not an object");
-  std::map<int, T> out;
-  for (auto it = dic.begin(); it != dic.end(); ++it) {
-    int key = Key(it.key(), where);
-    if (!out.emplace(key, read(it.value(), where + "." + it.key())).second) {
-      throw JsonFieldError(where + " repeats the key " + it.key());
-    }
+// Fills an object with a stored class's members.
+struct MembersToJson {
+  ordered_json& out;
+  bool Int32(const char* name, const int& v) { return Set(name, v); }
+  bool Single(const char* name, const float& v) { return Set(name, v); }
+  template <typename T>
+  bool Set(const char* name, const T& v) {
+    out[name] = v;
+    return true;
   }
-  return out;
-}
+};
+
+struct MembersFromJson {
+  const json& in;
+  const std::string& where;
+  bool Int32(const char* name, int& v) {
+    v = Int(in, name, where);
+    return true;
+  }
+  bool Single(const char* name, float& v) {
+    v = Float(in, name, where);
+    return true;
+  }
+};
+
+struct FieldsToJson {
+  ordered_json out = ordered_json::object();
+
+  bool Version(const char* name, const int& v) { return Set(name, v); }
+  bool Int32(const char* name, const int& v) { return Set(name, v); }
+  bool Int64(const char* name, const std::int64_t& v) { return Set(name, v); }
+  bool Boolean(const char* name, const bool& v) { return Set(name, v); }
+  bool String(const char* name, const std::string& v) { return Set(name, v); }
+  bool Int32List(const char* name, const std::vector<int>& v) { return Set(name, v); }
+  bool Date(const char* name, const SaveDate& v) {
+    return Set(name, ordered_json{{"ticks", v.Ticks()}, {"kind", v.Kind()}});
+  }
+  template <typename T>
+  bool Dictionary(const char* name, const std::map<int, T>& dic) {
+    ordered_json object = ordered_json::object();
+    for (const auto& [key, value] : dic) {
+      ordered_json members = ordered_json::object();
+      MembersToJson to{members};
+      SaveClass<T>::Members(value, to);
+      object[std::to_string(key)] = std::move(members);
+    }
+    return Set(name, std::move(object));
+  }
+  template <typename T>
+  bool Set(const char* name, T&& v) {
+    out[name] = std::forward<T>(v);
+    return true;
+  }
+};
+
+// Reads every field or throws naming the first that is missing or wrong.
+struct FieldsFromJson {
+  const json& in;
+  const std::string s = "save";
+
+  bool Version(const char* name, int& v) { return Int32(name, v); }
+  bool Int32(const char* name, int& v) {
+    v = Int(in, name, s);
+    return true;
+  }
+  bool Int64(const char* name, std::int64_t& v) {
+    v = game::Int64(in, name, s);
+    return true;
+  }
+  bool Boolean(const char* name, bool& v) {
+    v = Bool(in, name, s);
+    return true;
+  }
+  bool String(const char* name, std::string& v) {
+    v = Text(in, name, s);
+    return true;
+  }
+  bool Int32List(const char* name, std::vector<int>& v) {
+    const json& list = Field(in, name, s);
+    const std::string where = s + "." + name;
+    if (!list.is_array()) throw JsonFieldError(where + " is not an array");
+    v.clear();
+    for (std::size_t n = 0; n < list.size(); ++n) {
+      v.push_back(static_cast<int>(Whole(list[n], where + "[" + std::to_string(n) + "]",
+                                         std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max())));
+    }
+    return true;
+  }
+  bool Date(const char* name, SaveDate& v) {
+    const json& date = Field(in, name, s);
+    const std::string where = s + "." + name;
+    const std::int64_t ticks =
+        Whole(Field(date, "ticks", where), where + ".ticks", 0, SaveDate::kMaxTicks);
+    const int kind = static_cast<int>(Whole(Field(date, "kind", where), where + ".kind", 0, 3));
+    v = SaveDate::FromTicks(ticks, kind);
+    return true;
+  }
+  // A JSON object keyed by decimal ids.
+  template <typename T>
+  bool Dictionary(const char* name, std::map<int, T>& out) {
+    const json& dic = Field(in, name, s);
+    const std::string where = s + "." + name;
+    if (!dic.is_object()) throw JsonFieldError(where + " is not an object");
+    out.clear();
+    for (auto it = dic.begin(); it != dic.end(); ++it) {
+      const int key = Key(it.key(), where);
+      const std::string at = where + "." + it.key();
+      T value;
+      MembersFromJson from{it.value(), at};
+      SaveClass<T>::Members(value, from);
+      if (!out.emplace(key, value).second) {
+        throw JsonFieldError(where + " repeats the key " + it.key());
+      }
+    }
+    return true;
+  }
+};
 
 }  // namespace
 
 ordered_json UserDataToJson(const UserData& r) {
-  ordered_json party = ordered_json::object();
-  for (const auto& [key, c] : r.dicEquipCharacters) {
-    party[std::to_string(key)] = {{"icharacterindex", c.icharacterindex},
-                                  {"level", c.level},
-                                  {"equipWeaponId", c.equipWeaponId},
-                                  {"equipAcc1", c.equipAcc1},
-                                  {"exp", c.exp}};
-  }
-  ordered_json items = ordered_json::object();
-  for (const auto& [key, i] : r.dicHasItem) {
-    items[std::to_string(key)] = {{"id", i.id},
-                                  {"index", i.index},
-                                  {"upgrade", i.upgrade},
-                                  {"increaseAbility", i.increaseAbility}};
-  }
-  ordered_json j = ordered_json::object();
-  j["saveVersion"] = r.saveVersion;
-  j["dicEquipCharacters"] = party;
-  j["clearStages"] = r.clearStages;
-  j["lastItemId"] = r.lastItemId;
-  j["bagSize"] = r.bagSize;
-  j["bagExtendsSize"] = r.bagExtendsSize;
-  j["lastStage"] = r.lastStage;
-  j["leaderHero"] = r.leaderHero;
-  j["gold"] = r.pGold;
-  j["cash"] = r.pCash;
-  j["timeTicket"] = r.timeTicket;
-  j["vibrate"] = r.vibrate;
-  j["quickBattle"] = r.quickBattle;
-  j["autoUseTime"] = r.autoUseTime;
-  j["live"] = r.pLive;
-  j["next_live_time"] = {{"ticks", r.next_live_time.Ticks()}, {"kind", r.next_live_time.Kind()}};
-  j["dicHasItem"] = items;
-  j["lastPlayedTime"] = r.lastPlayedTime;
-  j["lastUpdatedInCloud"] = r.lastUpdatedInCloud;
-  return j;
+  FieldsToJson to;
+  VisitSaveFields(r, to);
+  return std::move(to.out);
 }
 
 std::optional<UserData> UserDataFromJson(const json& j, std::string& error) {
   try {
-    const std::string s = "save";
     UserData r;
-    r.saveVersion = Int(j, "saveVersion", s);
-    r.dicEquipCharacters = IdMap<CharData>(j, "dicEquipCharacters", [](const json& v,
-                                                                        const std::string& w) {
-      CharData c;
-      c.icharacterindex = Int(v, "icharacterindex", w);
-      c.level = Int(v, "level", w);
-      c.equipWeaponId = Int(v, "equipWeaponId", w);
-      c.equipAcc1 = Int(v, "equipAcc1", w);
-      c.exp = Int(v, "exp", w);
-      return c;
-    });
-    const json& stages = Field(j, "clearStages", s);
-    if (!stages.is_array()) throw JsonFieldError("save.clearStages is not an array");
-    for (std::size_t n = 0; n < stages.size(); ++n) {
-      const std::string w = "save.clearStages[" + std::to_string(n) + "]";
-      r.clearStages.push_back(static_cast<int>(Whole(
-          stages[n], w, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
-    }
-    r.lastItemId = Int(j, "lastItemId", s);
-    r.bagSize = Int(j, "bagSize", s);
-    r.bagExtendsSize = Int(j, "bagExtendsSize", s);
-    r.lastStage = Int(j, "lastStage", s);
-    r.leaderHero = Int(j, "leaderHero", s);
-    r.pGold = Int(j, "gold", s);
-    r.pCash = Int(j, "cash", s);
-    r.timeTicket = Int(j, "timeTicket", s);
-    r.vibrate = Bool(j, "vibrate", s);
-    r.quickBattle = Bool(j, "quickBattle", s);
-    r.autoUseTime = Bool(j, "autoUseTime", s);
-    r.pLive = Int(j, "live", s);
-    const json& date = Field(j, "next_live_time", s);
-    const std::int64_t ticks = Whole(Field(date, "ticks", "save.next_live_time"),
-                                     "save.next_live_time.ticks", 0,
-                                     SaveDate::kMaxTicks);
-    const int kind = static_cast<int>(
-        Whole(Field(date, "kind", "save.next_live_time"), "save.next_live_time.kind", 0, 3));
-    r.next_live_time = SaveDate::FromTicks(ticks, kind);
-    r.dicHasItem = IdMap<Item>(j, "dicHasItem", [](const json& v, const std::string& w) {
-      Item i;
-      i.id = Int(v, "id", w);
-      i.index = Int(v, "index", w);
-      i.upgrade = Int(v, "upgrade", w);
-      i.increaseAbility = Float(v, "increaseAbility", w);
-      return i;
-    });
-    r.lastPlayedTime = Int64(j, "lastPlayedTime", s);
-    r.lastUpdatedInCloud = Text(j, "lastUpdatedInCloud", s);
+    FieldsFromJson from{j};
+    VisitSaveFields(r, from);
     return r;
   } catch (const JsonFieldError& e) {
     error = e.what();
