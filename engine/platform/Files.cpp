@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -85,16 +86,27 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
   return true;
 }
 
-fs::path SetFileAside(const fs::path& path) {
+std::string SetAsideSuffix(std::chrono::system_clock::time_point utc) {
+  std::time_t t = std::chrono::system_clock::to_time_t(utc);
+  std::tm parts{};
+  ::gmtime_r(&t, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+  return std::string(".bad-") + text;
+}
+
+fs::path SetFileAside(const fs::path& path, std::chrono::system_clock::time_point utc,
+                      std::string* error) {
+  const std::string base = path.string() + SetAsideSuffix(utc);
+  fs::path target = base;
   std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    fs::path aside = path;
-    aside += ".corrupt-" + std::to_string(n);
-    if (fs::exists(aside, ec)) continue;
-    fs::rename(path, aside, ec);
-    return ec ? fs::path() : aside;
+  for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(path, target, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    return {};
   }
-  return {};
+  return target;
 }
 
 }  // namespace eng

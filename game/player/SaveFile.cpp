@@ -1,6 +1,7 @@
 #include "game/player/SaveFile.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,15 +96,6 @@ SaveFile::SaveFile(fs::path mainPath, UtcClock utcNow)
 fs::path SaveFile::BackupPath() const { return fs::path(main_.string() + ".bak"); }
 fs::path SaveFile::TempPath() const { return fs::path(main_.string() + ".tmp"); }
 
-std::string SaveFile::SetAsideSuffix(std::chrono::system_clock::time_point utc) {
-  std::time_t t = std::chrono::system_clock::to_time_t(utc);
-  std::tm parts{};
-  ::gmtime_r(&t, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-  return std::string(".bad-") + text;
-}
-
 bool SaveFile::MakeBackupCandidate(const fs::path& candidate) {
   RemoveQuietly(candidate);
   // A second name for the current save costs nothing; copy where links fail.
@@ -153,14 +145,10 @@ bool SaveFile::Write(std::span<const std::uint8_t> bytes) {
 }
 
 fs::path SaveFile::SetAside(const fs::path& path) {
-  const std::string base = path.string() + SetAsideSuffix(utcNow_());
-  fs::path target = base;
-  std::error_code ec;
-  for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
-  fs::rename(path, target, ec);
-  if (ec) {
-    eng::LogError("Unreadable save {} could not be moved aside: {}", path.string(), ec.message());
-    return {};
+  std::string error;
+  fs::path target = eng::SetFileAside(path, utcNow_(), &error);
+  if (target.empty()) {
+    eng::LogError("Unreadable save {} could not be moved aside: {}", path.string(), error);
   }
   return target;
 }

@@ -54,9 +54,6 @@ class SaveFile {
   // Reads the save, else the backup; unreadable files are set aside.
   LoadResult Load(const SaveDecoder& decode);
 
-  // The name an unreadable file is moved to: "<save>.bad-<UTC time>".
-  static std::string SetAsideSuffix(std::chrono::system_clock::time_point utc);
-
  private:
   enum class Attempt { Missing, Bad, Good };
   Attempt TryRead(const std::filesystem::path& path, const SaveDecoder& decode,

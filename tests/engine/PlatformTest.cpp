@@ -67,7 +67,10 @@ TEST_F(SettingsStore, CorruptFileIsSetAsideNotFatal) {
   eng::Settings s(file);
   EXPECT_FALSE(s.HasKey("Key_Lng"));
   EXPECT_TRUE(capture.Contains(spdlog::level::err, "settings.json"));
-  EXPECT_TRUE(fs::exists(dir / "settings.json.corrupt-1"));
+  bool setAside = false;
+  for (auto& e : fs::directory_iterator(dir))
+    setAside |= e.path().filename().string().starts_with("settings.json.bad-");
+  EXPECT_TRUE(setAside) << "named as a damaged save is";
   s.SetString("Key_Lng", "EN");
   EXPECT_TRUE(s.Save());
   EXPECT_EQ(eng::Settings(file).GetString("Key_Lng"), "EN");
@@ -117,6 +120,19 @@ TEST_F(AtomicFiles, FailedWriteLeavesTheTargetAlone) {
   fs::create_directories(dir / ("target.tmp-" + std::to_string(::getpid())));  // the temporary cannot be made
   EXPECT_FALSE(eng::WriteFileAtomic(target, "new", &error));
   EXPECT_EQ(eng::ReadFile(target), "old");
+}
+
+TEST_F(AtomicFiles, DamagedFilesAreSetAsideUnderTheirTimeNeverOverEachOther) {
+  const auto utc = std::chrono::sys_days{std::chrono::December / 26 / 2026} + std::chrono::hours(11);
+  fs::path file = dir / "state.json";
+  std::ofstream(file) << "one";
+  EXPECT_EQ(eng::SetFileAside(file, utc), dir / "state.json.bad-20261226T110000Z");
+  std::ofstream(file) << "two";
+  EXPECT_EQ(eng::SetFileAside(file, utc), dir / "state.json.bad-20261226T110000Z-2");
+  EXPECT_EQ(eng::ReadFile(dir / "state.json.bad-20261226T110000Z"), "one");
+  std::string error;
+  EXPECT_EQ(eng::SetFileAside(dir / "missing", utc, &error), fs::path());
+  EXPECT_FALSE(error.empty());
 }
 
 TEST(WallClockTest, FixedClockAndTicks) {
