@@ -1,7 +1,7 @@
 #include "game/data/TableLoader.h"
 
 #include "engine/core/World.h"
-#include "game/data/JsonParser.h"
+#include "game/data/JsonTableReader.h"
 #include "game/data/Languages.h"
 #include "game/data/TextNumber.h"
 
@@ -14,28 +14,30 @@ namespace {
 
 std::string Path(const std::string& name) { return std::string(kResourcesPath) + name; }
 
+std::string Quoted(std::string_view cell) { return "\"" + std::string(cell) + "\""; }
+
 // Reads the named columns of one row, keeping the first fault.
 class Columns {
  public:
-  Columns(const std::string& table, const JsonRow& row, int number) : table_(table), row_(row), number_(number) {}
+  Columns(const std::string& table, const TableCells& row, int number) : table_(table), row_(row), number_(number) {}
 
   void Int(const char* name, int& out) {
     if (auto cell = Cell(name)) {
       if (auto v = ParseInt32(*cell))
         out = *v;
       else
-        Fail(name, "\"" + *cell + "\" is not a whole number");
+        Fail(name, Quoted(*cell) + " is not a whole number");
     }
   }
   void Text(const char* name, std::string& out) {
-    if (auto cell = Cell(name)) out = *cell;
+    if (auto cell = Cell(name)) out.assign(*cell);
   }
   void Float(const char* name, float& out) {
     if (auto cell = Cell(name)) {
       if (auto v = ParseFloat(*cell))
         out = *v;
       else
-        Fail(name, "\"" + *cell + "\" is not a decimal number");
+        Fail(name, Quoted(*cell) + " is not a decimal number");
     }
   }
   void Percent(const char* name, float& out) {
@@ -43,7 +45,7 @@ class Columns {
       if (auto v = ParsePercent(*cell))
         out = *v;
       else
-        Fail(name, "\"" + *cell + "\" is not a rate (a decimal number, \"%\" allowed)");
+        Fail(name, Quoted(*cell) + " is not a rate (a decimal number, \"%\" allowed)");
     }
   }
   void Fail(const char* name, std::string problem) {
@@ -53,36 +55,49 @@ class Columns {
   std::optional<DataError> error;
 
  private:
-  const std::string* Cell(const char* name) {
-    if (error) return nullptr;
-    auto it = row_.find(name);
-    if (it == row_.end()) {
+  std::optional<std::string_view> Cell(const char* name) {
+    if (error) return std::nullopt;
+    const std::string_view* cell = row_.Find(name);
+    if (!cell) {
       Fail(name, "the column is missing");
-      return nullptr;
+      return std::nullopt;
     }
-    return &it->second;
+    return *cell;
   }
 
   const std::string& table_;
-  const JsonRow& row_;
+  const TableCells& row_;
   int number_;
 };
 
+// A table's text, read one row at a time.
 struct Table {
   std::string path;
-  std::vector<JsonRow> rows;
+  std::optional<std::string> text;
 };
 
 std::optional<DataError> Fetch(const TextSource& source, const std::string& name, Table& table) {
   table.path = Path(name);
-  auto text = source(table.path);
-  if (!text) return DataError{table.path, 0, "", "the resource is missing"};
-  auto read = JsonParser::Read(*text);
-  if (auto* error = std::get_if<DataError>(&read)) {
-    error->table = table.path;
-    return *error;
+  table.text = source(table.path);
+  if (!table.text) return DataError{table.path, 0, "", "the resource is missing"};
+  return std::nullopt;
+}
+
+// Calls `each(columns)` for every row, in one pass over the text; the first fault stops it.
+template <typename Each>
+std::optional<DataError> ForEachRow(const TextSource& source, const std::string& name, Each each) {
+  Table table;
+  if (auto error = Fetch(source, name, table)) return error;
+  JsonTableReader reader(*table.text);
+  while (reader.Next()) {
+    Columns columns(table.path, reader.row(), reader.rowNumber());
+    each(columns);
+    if (columns.error) return columns.error;
   }
-  table.rows = std::get<std::vector<JsonRow>>(std::move(read));
+  if (auto error = reader.error()) {
+    error->table = table.path;
+    return error;
+  }
   return std::nullopt;
 }
 
@@ -90,17 +105,11 @@ std::optional<DataError> Fetch(const TextSource& source, const std::string& name
 template <typename Row, typename Fill>
 std::optional<DataError> ReadRows(const TextSource& source, const std::string& name,
                                   std::vector<std::shared_ptr<Row>>& out, Fill fill) {
-  Table table;
-  if (auto error = Fetch(source, name, table)) return error;
-  int number = 0;
-  for (const auto& json : table.rows) {
-    Columns columns(table.path, json, ++number);
+  return ForEachRow(source, name, [&](Columns& columns) {
     auto row = std::make_shared<Row>();
     fill(columns, *row);
-    if (columns.error) return columns.error;
     out.push_back(std::move(row));
-  }
-  return std::nullopt;
+  });
 }
 
 // Adds every row under its key; a repeated key is a fault of the row that repeats it.
@@ -303,33 +312,30 @@ std::optional<DataError> LoadMix(const TextSource& source, ItemTables& t) {
 }
 
 std::optional<DataError> LoadGoods(const TextSource& source, ItemTables& t) {
-  Table table;
-  if (auto e = Fetch(source, "goodsdefault", table)) return e;
-  if (auto e = NeedRows(table.rows.size(), "goodsdefault")) return e;
-  // Only the first row counts.
-  Columns c(table.path, table.rows.front(), 1);
-  c.Int("idiamond", t.idiamond);
-  c.Int("igold", t.igold);
-  c.Int("iheart", t.iheart);
-  c.Int("isandglass", t.isandglass);
-  c.Int("iequipmentinven", t.iequipmentinven);
-  return c.error;
+  // Only the first row counts; the others are still read for faults in the text.
+  std::size_t count = 0;
+  if (auto e = ForEachRow(source, "goodsdefault", [&](Columns& c) {
+        if (count++ > 0) return;
+        c.Int("idiamond", t.idiamond);
+        c.Int("igold", t.igold);
+        c.Int("iheart", t.iheart);
+        c.Int("isandglass", t.isandglass);
+        c.Int("iequipmentinven", t.iequipmentinven);
+      }))
+    return e;
+  return NeedRows(count, "goodsdefault");
 }
 
 std::optional<DataError> LoadTranslation(const TextSource& source, ItemTables& t) {
-  Table table;
-  if (auto e = Fetch(source, "translation", table)) return e;
   std::vector<std::vector<std::string>> texts(kLanguageCodes.size());
-  int number = 0;
-  for (const auto& json : table.rows) {
-    Columns c(table.path, json, ++number);
-    for (size_t i = 0; i < kLanguageCodes.size(); ++i) {
-      std::string text;
-      c.Text(kLanguageCodes[i], text);
-      texts[i].push_back(std::move(text));
-    }
-    if (c.error) return c.error;
-  }
+  if (auto e = ForEachRow(source, "translation", [&](Columns& c) {
+        for (size_t i = 0; i < kLanguageCodes.size(); ++i) {
+          std::string text;
+          c.Text(kLanguageCodes[i], text);
+          texts[i].push_back(std::move(text));
+        }
+      }))
+    return e;
   for (size_t i = 0; i < kLanguageCodes.size(); ++i) t.dicLng.Add(kLanguageCodes[i], std::move(texts[i]));
   return std::nullopt;
 }

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"empty-stages", "ItemInfo/morvanestagesetup", 0, "", "the table has no rows"},
         BrokenCase{"null-cell", "ItemInfo/herodefault", 1, "ilevel", "not text"},
         BrokenCase{"missing-table", "ItemInfo/elability", 0, "", "the resource is missing"},
-        BrokenCase{"not-array", "ItemInfo/goodsdefault", 0, "", "not a JSON array"}),
+        BrokenCase{"not-array", "ItemInfo/goodsdefault", 0, "", "not a JSON array"},
+        // Numbers past any range the reader could hold are still cells with a row and column.
+        BrokenCase{"huge-number", "ItemInfo/normalmob", 2, "ihp", "\"1e400\" is not a whole number"},
+        BrokenCase{"huge-decimal", "ItemInfo/smithgacha", 1, "pclass2", "\"-1e400\" is not a decimal number"}),
     [](const auto& info) {
       std::string name = info.param.kase;
       for (auto& ch : name)
