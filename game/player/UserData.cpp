@@ -1,6 +1,7 @@
 #include "game/player/UserData.h"
 
 #include "engine/log/Log.h"
+#include "game/data/Const.h"
 #include "game/data/ItemStage.h"
 
 #include <algorithm>
@@ -49,7 +50,8 @@ int UserData::GetUpgrade(int itemId) {
   return it == data->dicHasItem.end() ? 0 : it->second.upgrade;
 }
 
-int UserData::GetBagSize() const { return bagSize + bagExtendsSize; }
+// Capped, so a record stored past the bag's top size still reads as the top size.
+int UserData::GetBagSize() const { return std::min(bagSize + bagExtendsSize, Const::BAG_MAX_SIZE); }
 
 bool UserData::IsBagFull() const { return static_cast<int>(dicHasItem.size()) >= GetBagSize(); }
 

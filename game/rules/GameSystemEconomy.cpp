@@ -278,7 +278,8 @@ ResultBox GameSystem::IncreaseBag(const OnBox& onFinish) {
     box.SetFail(Result::Bag_Full);
   } else {
     u.cash(u.cash() - Const::BAG_BUY_CASH);
-    u.bagExtendsSize += Const::BAG_INCREASE_SIZE;
+    // The last purchase fills the bag up to its top size and no further.
+    u.bagExtendsSize += std::min(Const::BAG_INCREASE_SIZE, Const::BAG_MAX_SIZE - u.GetBagSize());
     Save();
   }
   if (onFinish) onFinish(box);
