@@ -1,5 +1,6 @@
 #include "content/lobby/LobbyScenes.h"
 
+#include "content/lobby/InventoryScreen.h"
 #include "content/lobby/ParticleTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
@@ -13,7 +14,6 @@
 #include "game/app/MainManager.h"
 #include "game/app/UILoading.h"
 #include "game/lobby/GameMap.h"
-#include "game/lobby/UiInventory.h"
 #include "game/lobby/UiLevelInfo.h"
 #include "game/lobby/UiMain.h"
 #include "game/lobby/UiResource.h"
@@ -223,14 +223,7 @@ void BuildLobby(eng::World& world, bool devTools) {
     if (infoPanel) game::UiMsg::Create_BringIn(game::PopupType::Yes, r, *infoPanel, {}, rootTn.get());
   };
 
-  // The hero inventory stand-in.
-  eng::GameObject* inventory = AddPanel(*screens, "UiInventory", kDepthScreens + 20);
-  MakeTappableSprite(*inventory, style::kSpritePanel, style::kMsgWidth, style::kMsgHeight + 200, eng::Color::White(), 0);
-  AddText(*inventory, "Title", {0, 150}, 520, 70, style::kFontTitle, style::kTextGold, "Heroes");
-  AddButton(*inventory, "BtnClose", "Close", {0, -150}, [] {
-    if (game::UiInventory::ins) game::UiInventory::ins->Close();
-  }, style::kSpriteButtonCancel);
-  inventory->AddComponent<game::UiInventory>();
+  BuildInventory(world, *screens, rootGo.transform());
 
   // Popups, with the curtain over everything but the toast.
   BuildPopupLayer(world, rootGo.transform());
@@ -294,6 +287,7 @@ void RegisterLobbyScenes(eng::World& world, bool devTools) {
   RegisterPopupTemplates(world);
   world.resources().RegisterTemplate("UI/UILoading", BuildCurtain);
   RegisterParticleTemplates(world);
+  RegisterInventoryTemplates(world);
   world.scenes().Register(kLobbyScene, [devTools](eng::World& w) { BuildLobby(w, devTools); });
   world.scenes().Register(kLevelScene, BuildLevel);
   world.scenes().Register(kUpgradeScene, BuildUpgrade);

@@ -2,7 +2,6 @@
 #include "game/app/MainManager.h"
 #include "game/app/SceneLoader.h"
 #include "game/app/UILoading.h"
-#include "game/lobby/UiInventory.h"
 #include "game/lobby/UiLevelInfo.h"
 #include "game/lobby/UiMain.h"
 #include "game/lobby/UiResource.h"
@@ -17,7 +16,6 @@ namespace game {
 eng::Ref<UiResource> UiResource::ins;
 eng::Ref<UiMain> UiMain::ins;
 eng::Ref<UiLevelInfo> UiLevelInfo::ins;
-eng::Ref<UiInventory> UiInventory::ins;
 eng::Ref<UpgradeManager> UpgradeManager::ins;
 
 void UiMain::OnUiUpgrade() {

@@ -4,7 +4,9 @@
 #include "game/data/ItemDic.h"
 #include "game/data/ItemStage.h"
 #include "game/player/UserData.h"
+#include "game/ui/SuperHolder.h"
 #include "game/ui/Util.h"
+#include "engine/ui/UISprite.h"
 
 #include <array>
 
@@ -22,6 +24,20 @@ std::string FlatOrRate(int flat, float rate) {
 }
 
 }  // namespace
+
+void GameUtil::ChangeIcon(eng::UISprite& stIcon, int itemIndex) {
+  const ItemBase* row = ItemDic::dicItemsA().Find(itemIndex);
+  if (!row || !SuperHolder::ins) return;
+  const char type = ItemDic::GetItemType(itemIndex);
+  if (type == Const::ITEM_TYPE_WEAPON) {
+    stIcon.atlas = SuperHolder::ins->atlasWeapon;
+  } else if (type == Const::ITEM_TYPE_ACC) {
+    stIcon.atlas = SuperHolder::ins->atlasAcc;
+  } else {
+    return;
+  }
+  stIcon.spriteName = row->iiconindex;
+}
 
 int GameUtil::GetAtk_Acc_Abs(int accId) { return accId == -1 ? 0 : AccOf(accId).iabsoluteatt; }
 float GameUtil::GetAtk_Acc_Per(int accId) { return accId == -1 ? 0.0f : AccOf(accId).pabsoluteatt; }

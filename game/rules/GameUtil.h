@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+class UISprite;
+}
+
 namespace game {
 
 // Small item, accessory and hero queries the rules and the screens share. Item
@@ -30,6 +34,10 @@ class GameUtil {
   static bool IsMaxUpgrade(int itemId);
   static bool IsMaxClass(int _itemId);
   static bool IsLastStage(int stageIndex);
+
+  // Shows the row's icon from the shared weapon or accessory atlas; any other kind, or a
+  // row that is not in the tables, leaves the sprite as it is.
+  static void ChangeIcon(eng::UISprite& stIcon, int itemIndex);
 
   // Texts of the item screens.
   static std::string GetAccAtkDisplay(int itemIndex);

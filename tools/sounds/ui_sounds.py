@@ -38,5 +38,26 @@ def click():
     return out
 
 
+def sell():
+    # Two bright coin clinks, the second a little higher.
+    out = []
+    for start, f in ((0.0, 2600), (0.09, 3300)):
+        pad = int(RATE * start) - len(out)
+        out += [0.0] * max(0, pad)
+        n = int(RATE * 0.22)
+        for i in range(n):
+            t = i / RATE
+            env = math.exp(-t * 22)
+            tone = math.sin(2 * math.pi * f * t) + 0.5 * math.sin(2 * math.pi * f * 2.76 * t)
+            s = tone * env * 0.4
+            j = int(RATE * start) + i
+            if j < len(out):
+                out[j] += s
+            else:
+                out.append(s)
+    return out
+
+
 if __name__ == "__main__":
     write("Click.wav", click())
+    write("Sell.wav", sell())
