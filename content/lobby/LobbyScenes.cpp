@@ -20,6 +20,7 @@
 #include "game/lobby/UpgradeManager.h"
 #include "game/player/ProfileAssistant.h"
 #include "game/player/UserData.h"
+#include "game/session/Level.h"
 #include "game/data/ItemStage.h"
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
@@ -232,6 +233,8 @@ void BuildLobby(eng::World& world, bool devTools) {
   game::Util::ChangeLayer(rootGo, kUiLayer);
 
   world.CreateObject("ProfileAssistant")->AddComponent<game::ProfileAssistant>();
+  // One object per level layout; each registers its profile when it wakes.
+  game::Level::BuildLevelObjects(world, world.CreateObject("Levels")->transform());
   auto* director = world.CreateObject("MainManager")->AddComponent<game::MainManager>();
   director->panelMsg = screens->GetComponent<eng::UIPanel>();
   director->tnMsgParent = &rootGo.transform();

@@ -1,6 +1,7 @@
 // Checks the data tables: every table loads, references resolve, level tables reach the cap,
 // translations are filled and keep their placeholders, codes follow the rules.
 #include "tools/datacheck/DataCheck.h"
+#include "tools/datacheck/LayoutCheck.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,10 +14,12 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   auto findings = datacheck::CheckSource(game::DirectoryTextSource(assets));
   for (const auto& f : findings) std::fprintf(stderr, "datacheck: %s\n", f.Message().c_str());
-  if (!findings.empty()) {
-    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", findings.size(), assets.c_str());
+  auto layouts = datacheck::CheckLayouts(assets, datacheck::StageCount(assets));
+  for (const auto& f : layouts) std::fprintf(stderr, "datacheck: %s\n", f.c_str());
+  if (!findings.empty() || !layouts.empty()) {
+    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", findings.size() + layouts.size(), assets.c_str());
     return 1;
   }
-  std::printf("datacheck: every table in %s loads and checks out\n", assets.c_str());
+  std::printf("datacheck: every table and level layout in %s loads and checks out\n", assets.c_str());
   return 0;
 }
