@@ -30,8 +30,8 @@ bool SessionAssistant::CanIBattle() const {
 
 bool SessionAssistant::CanIWait() const { return CanIBattle(); }
 
-eng::Random& SessionAssistant::BoardRandom() { return eng::World::Current()->random(); }
+eng::Random& SessionAssistant::BoardRandom() { return eng::World::Current()->gameplayRandom(); }
 
-eng::Random& SessionAssistant::EffectRandom() { return eng::World::Current()->random(); }
+eng::Random& SessionAssistant::EffectRandom() { return eng::World::Current()->cosmeticRandom(); }
 
 }  // namespace game

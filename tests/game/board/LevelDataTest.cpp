@@ -326,3 +326,25 @@ TEST(FirstChips, FieldReadsLayoutRowsFromTheTop) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(FirstChips, RollFromTheLevelsGameplayStreamNotTheCosmeticOne) {
+  auto roll = [](bool drawCosmetic) {
+    eng::HeadlessHost host;
+    host.world().SeedGameplayForLevel(7);
+    if (drawCosmetic)
+      for (int i = 0; i < 10; ++i) host.world().cosmeticRandom().NextU32();
+    Field f = PlainField(9, 9, 6);
+    EXPECT_FALSE(f.FirstChipGeneration());
+    std::vector<int> chips;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) chips.push_back(f.chips(x, y));
+    return chips;
+  };
+  EXPECT_EQ(roll(false), roll(true));
+}
+
+}  // namespace
+}  // namespace game
