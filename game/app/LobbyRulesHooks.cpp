@@ -1,6 +1,8 @@
 #include "game/app/LobbyRulesHooks.h"
 
+#include "engine/log/Log.h"
 #include "game/audio/PSoundManager.h"
+#include "game/data/Msg.h"
 #include "game/lobby/UiResource.h"
 #include "game/player/SaveManager.h"
 #include "game/ui/UiLanguage.h"
@@ -17,6 +19,13 @@ void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
 void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
 
 void LobbyRulesHooks::LanguageChanged() { UiLanguage::OnLanguageChanged(); }
+
+void LobbyRulesHooks::OpenShop(std::function<void(Result)> /*onSelect*/, BuyRequest /*onBuy*/) {
+  eng::LogWarn("the cash shop is not in this build yet");
+  if (!UiToast::ins) return;
+  UiToast::ins->Init(Msg::NOT_YET());
+  UiToast::ins->BringIn();
+}
 
 void LobbyRulesHooks::ShowShopMessage(const std::string& text) {
   if (!UiToast::ins) return;

@@ -352,6 +352,23 @@ TEST_F(InventoryFixture, ARefusedExtensionShowsTheMessageThenTheShop) {
   EXPECT_EQ(hooks->shopCloses, 1);
 }
 
+// The lobby's own hooks while the cash shop is missing: the request is told, not dropped.
+TEST_F(InventoryFixture, WithoutACashShopTheRequestSaysNotYet) {
+  GameSystem::ins->SetHooks(std::make_shared<LobbyRulesHooks>());
+  U().cash(0);
+  Open();
+  Inv().plusBagItems.front()->OnUi_PlusBag();
+  ASSERT_TRUE(Until([] { return !UiSystem::IsUiBlock(); }));
+  UiMsg::Find(*Inv().myPanel)->OnUiYes();
+  ASSERT_TRUE(Until([this] {
+    UiMsg* m = UiMsg::Find(*Inv().myPanel);
+    return m && m->popupType() == PopupType::Yes && !UiSystem::IsUiBlock();
+  }));
+  UiMsg::Find(*Inv().myPanel)->OnUiYes();
+  ASSERT_TRUE(Until([] { return UiToast::ins->gameObject().activeSelf(); }));
+  EXPECT_EQ(UiToast::ins->lbMsg->text, Msg::NOT_YET());
+}
+
 TEST_F(InventoryFixture, TheBackKeyAndTheCloseButtonReturnToTheMenu) {
   Open();
   host.input().InjectKeyPress(eng::Key::Escape);
