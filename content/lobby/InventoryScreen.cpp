@@ -34,19 +34,17 @@ constexpr int kDepthWindow = 15;
 constexpr int kDepthBag = 16;
 
 eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vector2 at = {0, 0}) {
-  eng::GameObject* go = parent.world().CreateObject(name, &parent.transform());
-  go->transform().SetLocalPosition({at.x, at.y, 0});
-  return go;
+  return MakeChild(parent, name, at);
 }
 
 eng::UISprite* Sprite(eng::GameObject& parent, const char* name, const std::string& sprite, eng::Vector2 at, int w,
                       int h, int depth, eng::Color color = eng::Color::White()) {
-  return MakeSprite(*Child(parent, name, at), sprite, w, h, color, depth);
+  return AddSprite(parent, name, sprite, at, w, h, depth, color);
 }
 
 eng::UILabel* Label(eng::GameObject& parent, const char* name, eng::Vector2 at, int w, int h, int font,
                     eng::Color color, int depth, const std::string& text = "") {
-  eng::UILabel* label = MakeLabel(*Child(parent, name, at), w, h, font, color, depth);
+  eng::UILabel* label = AddLabel(parent, name, at, w, h, font, color, depth);
   game::SetLabelText(*label, text);
   return label;
 }

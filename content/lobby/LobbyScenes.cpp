@@ -1,6 +1,7 @@
 #include "content/lobby/LobbyScenes.h"
 
 #include "content/lobby/InventoryScreen.h"
+#include "content/lobby/ItemPopups.h"
 #include "content/lobby/ParticleTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
@@ -229,6 +230,7 @@ void BuildLobby(eng::World& world, bool devTools) {
   // Popups, with the curtain over everything but the toast.
   BuildPopupLayer(world, rootGo.transform());
   eng::GameObject* popups = world.Find("UI Root/Popups");
+  if (popups) BuildItemPopups(world, popups->transform());
   world.resources().Instantiate("UI/UILoading", popups ? &popups->transform() : &rootGo.transform());
   game::Util::ChangeLayer(rootGo, kUiLayer);
 
@@ -291,6 +293,7 @@ void RegisterLobbyScenes(eng::World& world, bool devTools) {
   world.resources().RegisterTemplate("UI/UILoading", BuildCurtain);
   RegisterParticleTemplates(world);
   RegisterInventoryTemplates(world);
+  RegisterItemPopupTemplates(world);
   world.scenes().Register(kLobbyScene, [devTools](eng::World& w) { BuildLobby(w, devTools); });
   world.scenes().Register(kLevelScene, BuildLevel);
   world.scenes().Register(kUpgradeScene, BuildUpgrade);

@@ -61,6 +61,22 @@ eng::UILabel* MakeButton(eng::GameObject& parent, const std::string& name, const
   return label;
 }
 
+eng::GameObject* MakeChild(eng::GameObject& parent, const std::string& name, eng::Vector2 at) {
+  eng::GameObject* go = parent.world().CreateObject(name, &parent.transform());
+  go->transform().SetLocalPosition({at.x, at.y, 0});
+  return go;
+}
+
+eng::UISprite* AddSprite(eng::GameObject& parent, const std::string& name, const std::string& sprite, eng::Vector2 at,
+                         int width, int height, int depth, eng::Color color) {
+  return MakeSprite(*MakeChild(parent, name, at), sprite, width, height, color, depth);
+}
+
+eng::UILabel* AddLabel(eng::GameObject& parent, const std::string& name, eng::Vector2 at, int width, int height,
+                       int fontSize, eng::Color color, int depth) {
+  return MakeLabel(*MakeChild(parent, name, at), width, height, fontSize, color, depth);
+}
+
 std::string Endonym(const std::string& lngCode) {
   static const std::map<std::string, std::string> names = {
       {"KO", "한국어"},   {"EN", "English"},          {"JA", "日本語"},

@@ -28,6 +28,14 @@ eng::UILabel* MakeLabel(eng::GameObject& go, int width, int height, int fontSize
 // A child button at the position with its caption; returns the caption.
 eng::UILabel* MakeButton(eng::GameObject& parent, const std::string& name, const std::string& sprite,
                          eng::Vector2 position, std::function<void()> onClick);
+// A child object at a local position.
+eng::GameObject* MakeChild(eng::GameObject& parent, const std::string& name, eng::Vector2 at = {0, 0});
+// A child with a sprite of the shared atlas.
+eng::UISprite* AddSprite(eng::GameObject& parent, const std::string& name, const std::string& sprite, eng::Vector2 at,
+                         int width, int height, int depth, eng::Color color = eng::Color::White());
+// A child with a label of MakeLabel's kind.
+eng::UILabel* AddLabel(eng::GameObject& parent, const std::string& name, eng::Vector2 at, int width, int height,
+                       int fontSize, eng::Color color, int depth);
 // A label with a language's name in that language ("한국어" for "KO").
 void MakeLanguageName(eng::GameObject& go, const std::string& lngCode, int width, int height);
 // The name of a language in itself; the code when unknown.
