@@ -16,7 +16,7 @@ int RunWindow(const RunOptions& options, const std::function<void(eng::World&)>&
   world.app().systemLanguage = eng::DetectSystemLanguage([](const char* k) { return std::getenv(k); });
   eng::WindowHost host(world);
   if (!host.Ok()) {
-    std::fprintf(stderr, "morvane: cannot open a window (%s); try --headless\n", SDL_GetError());
+    std::fprintf(stderr, "morvane: cannot open a window: %s; try --headless\n", host.error().c_str());
     return 1;
   }
   if (setup) setup(world);

@@ -28,6 +28,12 @@ expect 0 "headless screenshot" -- --headless --scene Sample --frames 2 --data-di
 [[ -s "$tmp/shot.png" ]] || { echo "FAIL screenshot not written"; fail=1; }
 expect 2 "screenshot needs headless" -- --frames 2 --data-dir "$tmp/data" --screenshot "$tmp/shot.png"
 one_line_error "screenshot"
+# With no display the window mode says so and points to the headless mode.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$tmp/data" >"$tmp/out" 2>"$tmp/err"
+got=$?
+if [[ $got -ne 1 ]] || ! grep -q "cannot open a window" "$tmp/err" || ! grep -q -- "--headless" "$tmp/err"; then
+  echo "FAIL no display: exit $got"; cat "$tmp/err"; fail=1
+fi
 expect 0 "help" -- --help
 grep -q -- "--data-dir" "$tmp/out" || { echo "FAIL help lists --data-dir"; fail=1; }
 expect 0 "version" -- --version

@@ -20,6 +20,18 @@ std::vector<Panel>& Panels() {
   return p;
 }
 
+// Makes a context current for a scope and puts the one before it back.
+class UseContext {
+ public:
+  explicit UseContext(ImGuiContext* c) : before_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
+  ~UseContext() { ImGui::SetCurrentContext(before_); }
+  UseContext(const UseContext&) = delete;
+  UseContext& operator=(const UseContext&) = delete;
+
+ private:
+  ImGuiContext* before_;
+};
+
 }  // namespace
 
 void DevOverlay::AddPanel(std::string name, std::function<void()> draw) {
@@ -30,19 +42,28 @@ void DevOverlay::ClearPanels() { Panels().clear(); }
 DevOverlay::DevOverlay(SDL_Window* window, SDL_Renderer* renderer) {
   if (!window || !renderer) return;
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGuiContext* before = ImGui::GetCurrentContext();
+  context_ = ImGui::CreateContext();
+  ImGui::SetCurrentContext(context_);
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the game
   ImGui::StyleColorsDark();
-  ready_ = ImGui_ImplSDL2_InitForSDLRenderer(window) && ImGui_ImplSDLRenderer_Init(renderer);
+  bool platform = ImGui_ImplSDL2_InitForSDLRenderer(window);
+  bool painter = platform && ImGui_ImplSDLRenderer_Init(renderer);
+  if (platform && !painter) ImGui_ImplSDL2_Shutdown();
+  ready_ = painter;
+  ImGui::SetCurrentContext(before);
 }
 
 DevOverlay::~DevOverlay() {
-  if (!ImGui::GetCurrentContext()) return;
+  if (!context_) return;
+  ImGuiContext* before = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(context_);
   if (ready_) {
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
   }
-  ImGui::DestroyContext();
+  ImGui::DestroyContext(context_);
+  ImGui::SetCurrentContext(before == context_ ? nullptr : before);
 }
 
 bool DevOverlay::ProcessEvent(const SDL_Event& e) {
@@ -51,6 +72,7 @@ bool DevOverlay::ProcessEvent(const SDL_Event& e) {
     return true;
   }
   if (!ready_ || !visible) return false;
+  UseContext use(context_);
   ImGui_ImplSDL2_ProcessEvent(&e);
   ImGuiIO& io = ImGui::GetIO();
   bool mouse = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
@@ -61,6 +83,7 @@ bool DevOverlay::ProcessEvent(const SDL_Event& e) {
 
 void DevOverlay::Draw(World& world) {
   if (!ready_ || !visible) return;
+  UseContext use(context_);
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
@@ -73,7 +96,7 @@ void DevOverlay::Draw(World& world) {
   if (ImGui::SliderFloat("time scale", &scale, 0, 4)) world.SetTimeScale(scale);
   if (Presentation* p = Presentation::Find(world)) {
     ImGui::Text("tweens %d", p->tweens().ActiveCount());
-    if (p->hasRenderer()) ImGui::Text("draw calls %d", p->render().renderer().LastDrawCalls());
+    if (p->hasRenderer()) ImGui::Text("draw calls %d", p->render().LastDrawCalls());
   }
   if (ImGui::CollapsingHeader("routines")) ImGui::TextUnformatted(world.DescribeRoutines().c_str());
   ImGui::End();

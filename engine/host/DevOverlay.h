@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct ImGuiContext;
+
 namespace eng {
 
 class World;
@@ -29,6 +31,8 @@ class DevOverlay {
 
  private:
   bool ready_ = false;
+  // Its own GUI context: the game's tools may keep another one current.
+  ImGuiContext* context_ = nullptr;
 };
 
 }  // namespace eng

@@ -4,17 +4,7 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-
 namespace eng {
-
-bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-  if (a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;
-  if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-  if (a.order != b.order) return a.order < b.order;
-  if (a.depth != b.depth) return a.depth > b.depth;
-  return a.sequence < b.sequence;
-}
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -22,66 +12,30 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
     LogError("render: cannot make a {}x{} surface: {}", width, height, SDL_GetError());
     return;
   }
-  renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) {
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface_);
+  if (!r) {
     LogError("render: no software renderer: {}", SDL_GetError());
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  device_ = std::make_unique<RenderDevice>(r, true);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
-  items_.clear();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  list_.Clear();
+  device_.reset();
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-TextureHandle OffscreenRenderer::MakeTexture(SDL_Surface* surface) {
-  if (!renderer_ || !surface) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (!t) {
-    LogError("render: cannot make a texture: {}", SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::make_shared<Texture>(t, surface->w, surface->h);
-}
-
-void OffscreenRenderer::Submit(DrawItem item) {
-  if (item.vertices.empty()) return;
-  item.sequence = sequence_++;
-  items_.push_back(std::move(item));
-}
-
 void OffscreenRenderer::Render(Color clear) {
-  drawCalls_ = 0;
-  if (!renderer_) {
-    items_.clear();
-    return;
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Uint8(clear.r * 255 + 0.5f), Uint8(clear.g * 255 + 0.5f),
-                         Uint8(clear.b * 255 + 0.5f), Uint8(clear.a * 255 + 0.5f));
-  SDL_RenderClear(renderer_);
-  std::stable_sort(items_.begin(), items_.end(), DrawsBefore);
-  bool clipped = false;
-  for (const DrawItem& it : items_) {
-    if (it.clip) {
-      SDL_RenderSetClipRect(renderer_, &it.clipRect);
-      clipped = true;
-    } else if (clipped) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      clipped = false;
-    }
-    SDL_RenderGeometry(renderer_, it.texture ? it.texture->Get() : nullptr, it.vertices.data(),
-                       int(it.vertices.size()), it.indices.empty() ? nullptr : it.indices.data(),
-                       int(it.indices.size()));
-    ++drawCalls_;
-  }
-  SDL_RenderFlush(renderer_);
-  items_.clear();
-  sequence_ = 0;
+  list_.Sort();
+  Draw(list_.items(), clear);
+  list_.Clear();
+}
+
+void OffscreenRenderer::Draw(const std::vector<DrawItem>& items, Color clear) {
+  if (!device_) return;
+  device_->Draw(items, clear);
+  SDL_RenderFlush(device_->Sdl());
 }
 
 OffscreenRenderer::Pixel OffscreenRenderer::ReadPixel(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawItem.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -14,8 +15,7 @@
 namespace eng {
 
 // Draws sorted draw items into a memory surface with SDL's software renderer, so a frame has
-// the same pixels on every machine. The window host shows this surface; the headless host
-// saves it as a PNG.
+// the same pixels on every machine. Headless runs draw here and save it as a PNG.
 class OffscreenRenderer {
  public:
   OffscreenRenderer(int width, int height);
@@ -23,19 +23,19 @@ class OffscreenRenderer {
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-  bool Ok() const { return renderer_ != nullptr; }
+  bool Ok() const { return device_ != nullptr; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  SDL_Renderer* Sdl() const { return renderer_; }
+  SDL_Renderer* Sdl() const { return device_ ? device_->Sdl() : nullptr; }
+  RenderDevice* device() const { return device_.get(); }
   SDL_Surface* Surface() const { return surface_; }
 
-  // Copies an RGBA surface into a texture of this renderer (the surface stays the caller's).
-  TextureHandle MakeTexture(SDL_Surface* surface);
-
-  void Submit(DrawItem item);
-  size_t Pending() const { return items_.size(); }
+  void Submit(DrawItem item) { list_.Submit(std::move(item)); }
+  size_t Pending() const { return list_.size(); }
   // Clears to the colour, draws every submitted item in order, and forgets them.
   void Render(Color clear);
+  // Clears and draws a list sorted elsewhere.
+  void Draw(const std::vector<DrawItem>& items, Color clear);
 
   // Straight RGBA of a pixel, (0, 0) at the top-left.
   struct Pixel {
@@ -44,16 +44,14 @@ class OffscreenRenderer {
   Pixel ReadPixel(int x, int y) const;
   // Writes the surface as a PNG; false (and a logged error) when it cannot.
   bool SavePng(const std::string& path) const;
-  // Draw calls issued by the last Render.
-  int LastDrawCalls() const { return drawCalls_; }
+  // Draw calls issued by the last drawing.
+  int LastDrawCalls() const { return device_ ? device_->LastDrawCalls() : 0; }
 
  private:
   int width_, height_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::vector<DrawItem> items_;
-  uint64_t sequence_ = 0;
-  int drawCalls_ = 0;
+  std::unique_ptr<RenderDevice> device_;
+  DrawList list_;
 };
 
 }  // namespace eng

@@ -24,7 +24,7 @@ TextureHandle Dot(RenderSystem& sys) {
       static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, Uint8(a * 255));
     }
   SDL_UnlockSurface(s);
-  TextureHandle t = sys.renderer().MakeTexture(s);
+  TextureHandle t = Texture::FromSurface(s);
   SDL_FreeSurface(s);
   sys.sprites().Register("", "[particle-dot]", t);
   return t;

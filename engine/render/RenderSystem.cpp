@@ -10,7 +10,7 @@
 namespace eng {
 
 RenderSystem::RenderSystem(int width, int height, std::string assetsRoot, std::string fontRoot)
-    : renderer_(width, height), sprites_(renderer_, std::move(assetsRoot)), text_(renderer_, std::move(fontRoot)) {
+    : renderer_(width, height), sprites_(std::move(assetsRoot)), text_(std::move(fontRoot)) {
   layers_["Default"] = 0;
 }
 
@@ -44,18 +44,43 @@ float DrawContext::PixelsPerUnit(Vec3 world) const {
   return (b - a).Magnitude();
 }
 
-void DrawContext::Submit(DrawItem item) const { system.renderer().Submit(std::move(item)); }
+void DrawContext::Submit(DrawItem item) const { system.Submit(std::move(item)); }
 
 DrawItem Renderer::NewItem(const DrawContext& ctx, Vec3 at) const {
   DrawItem item;
   item.cameraDepth = ctx.cameraOrder;
   item.sortingLayer = ctx.system.SortingLayerId(sortingLayerName);
   item.order = sortingOrder;
+  item.renderQueue = RenderQueue();
   item.depth = ctx.Distance(at);
   return item;
 }
 
+int RenderSystem::AddOverlay(std::function<void(RenderSystem&)> paint) {
+  overlays_[nextOverlay_] = std::move(paint);
+  return nextOverlay_++;
+}
+
+void RenderSystem::RemoveOverlay(int id) { overlays_.erase(id); }
+
+int RenderSystem::LastDrawCalls() const {
+  return window_ ? window_->LastDrawCalls() : renderer_.LastDrawCalls();
+}
+
+void RenderSystem::DrawLast() {
+  if (window_)
+    window_->Draw(list_.items(), clear_);
+  else
+    renderer_.Draw(list_.items(), clear_);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  if (window_) renderer_.Draw(list_.items(), clear_);
+  return renderer_.SavePng(path);
+}
+
 void RenderSystem::RenderFrame(World& world) {
+  list_.Clear();
   std::vector<Camera*> cameras = Camera::AllCameras(world);
   std::vector<Renderer*> renderers = world.FindObjectsOfType<Renderer>();
   Color clear{0, 0, 0, 1};
@@ -74,7 +99,7 @@ void RenderSystem::RenderFrame(World& world) {
       float y0 = (1 - view.viewport.y - view.viewport.h) * view.targetHeight,
             y1 = (1 - view.viewport.y) * view.targetHeight;
       AppendQuad(bg, Quad{{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, {cam->backgroundColor, cam->backgroundColor});
-      renderer_.Submit(std::move(bg));
+      list_.Submit(std::move(bg));
     }
     for (Renderer* r : renderers) {
       if (!r->enabled() || !view.SeesLayer(r->gameObject().layer())) continue;
@@ -82,7 +107,12 @@ void RenderSystem::RenderFrame(World& world) {
     }
     order += 1;
   }
-  renderer_.Render(clear);
+  // A painter may add or remove painters; walk a copy.
+  auto overlays = overlays_;
+  for (auto& [id, paint] : overlays) paint(*this);
+  list_.Sort();
+  clear_ = clear;
+  DrawLast();
   text_.EndFrame();
   ++frames_;
 }

@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawItem.h"
+#include "engine/render/Material.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -28,11 +30,20 @@ struct DrawContext {
 };
 
 // Base of everything that draws: sprites, text meshes, lines, particles, meshes, widgets.
-// Items of a camera sort by sorting layer, then order in layer, then distance.
+// Items of a camera sort by the first material's render queue, then sorting layer, then
+// order in layer, then distance.
 class Renderer : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+  // Shared materials; the first decides the render queue (none: the default queue).
+  std::vector<MaterialHandle> materials;
+
+  Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }
+  int RenderQueue() const {
+    Material* m = material();
+    return m ? m->renderQueue : kDefaultRenderQueue;
+  }
 
   virtual void Draw(const DrawContext& ctx) = 0;
 

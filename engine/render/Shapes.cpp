@@ -21,11 +21,20 @@ SDL_Vertex Vert(const Quad& q, Tint tint, float u, float v) {
   return out;
 }
 
-// Triangles of a convex polygon given in (u, v) of the quad, as a fan.
+// Triangles of a convex polygon given in (u, v) of the quad, as a fan. A four-cornered
+// piece starts at its top-left corner: SDL's software renderer then sees an unrotated
+// rectangle as a plain copy, several times faster than free triangles.
 void AppendFan(DrawItem& item, const Quad& q, Tint tint, const std::vector<Vec2>& uv) {
   if (uv.size() < 3) return;
+  size_t first = 0;
+  if (uv.size() == 4)
+    for (size_t i = 1; i < 4; ++i)
+      if (uv[i].x - uv[i].y < uv[first].x - uv[first].y) first = i;
   int base = int(item.vertices.size());
-  for (auto& p : uv) item.vertices.push_back(Vert(q, tint, p.x, p.y));
+  for (size_t i = 0; i < uv.size(); ++i) {
+    const Vec2& p = uv[(first + i) % uv.size()];
+    item.vertices.push_back(Vert(q, tint, p.x, p.y));
+  }
   for (int i = 1; i + 1 < int(uv.size()); ++i) {
     item.indices.push_back(base);
     item.indices.push_back(base + i);

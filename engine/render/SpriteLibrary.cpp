@@ -1,7 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/OffscreenRenderer.h"
 
 #include <SDL_image.h>
 
@@ -9,8 +8,7 @@
 
 namespace eng {
 
-SpriteLibrary::SpriteLibrary(OffscreenRenderer& renderer, std::string root)
-    : renderer_(renderer), root_(std::move(root)) {}
+SpriteLibrary::SpriteLibrary(std::string root) : root_(std::move(root)) {}
 
 std::string SpriteLibrary::Find(const std::string& atlas, const std::string& name) const {
   namespace fs = std::filesystem;
@@ -41,10 +39,8 @@ TextureHandle SpriteLibrary::Get(const std::string& atlas, const std::string& na
     if (!s) {
       LogError("sprite: cannot read {}: {}", path, IMG_GetError());
     } else {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      tex = Texture::FromSurface(s);
       SDL_FreeSurface(s);
-      tex = renderer_.MakeTexture(rgba);
-      SDL_FreeSurface(rgba);
     }
   } else if (reported_.insert(key).second) {
     LogWarn("sprite: no source for '{}' in atlas '{}' (looked in {}); drawing a placeholder", name, atlas, root_);
@@ -58,7 +54,7 @@ TextureHandle SpriteLibrary::White() {
   if (white_) return white_;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-  white_ = renderer_.MakeTexture(s);
+  white_ = Texture::FromSurface(s);
   SDL_FreeSurface(s);
   return white_;
 }
@@ -77,10 +73,10 @@ TextureHandle SpriteLibrary::Placeholder() {
       static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = c;
     }
   SDL_UnlockSurface(s);
-  placeholder_ = renderer_.MakeTexture(s);
+  placeholder_ = Texture::FromSurface(s);
   SDL_FreeSurface(s);
   if (placeholder_) {
-    SDL_SetTextureScaleMode(placeholder_->Get(), SDL_ScaleModeNearest);
+    placeholder_->nearest = true;
     placeholder_->placeholder = true;
   }
   return placeholder_;

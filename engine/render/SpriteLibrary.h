@@ -8,13 +8,11 @@
 
 namespace eng {
 
-class OffscreenRenderer;
-
 // Sprites by atlas and name, read from assets/<atlas>/<name>.svg or .png. A name with no
 // source gets a marked placeholder (magenta and black) and one warning.
 class SpriteLibrary {
  public:
-  SpriteLibrary(OffscreenRenderer& renderer, std::string root);
+  explicit SpriteLibrary(std::string root);
 
   TextureHandle Get(const std::string& atlas, const std::string& name);
   bool Has(const std::string& atlas, const std::string& name);
@@ -28,7 +26,6 @@ class SpriteLibrary {
  private:
   std::string Find(const std::string& atlas, const std::string& name) const;
 
-  OffscreenRenderer& renderer_;
   std::string root_;
   std::map<std::string, TextureHandle> cache_;
   std::set<std::string> reported_;

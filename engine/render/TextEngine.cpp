@@ -1,7 +1,6 @@
 #include "engine/render/TextEngine.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/OffscreenRenderer.h"
 
 #include <dlfcn.h>
 
@@ -93,8 +92,7 @@ void LoadSymbol(const char* name, Fn*& out) {
 
 }  // namespace
 
-TextEngine::TextEngine(OffscreenRenderer& renderer, std::string fontRoot)
-    : renderer_(renderer), fontRoot_(std::move(fontRoot)) {
+TextEngine::TextEngine(std::string fontRoot) : fontRoot_(std::move(fontRoot)) {
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
       LogError("text: SDL_ttf did not start: {}", TTF_GetError());
@@ -323,7 +321,7 @@ bool TextEngine::Fit(const std::vector<Glyphs>& g, const std::vector<Color>& col
           SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
           if (s) {
             TextRun run;
-            run.texture = renderer_.MakeTexture(s);
+            run.texture = Texture::FromSurface(s);
             run.x = x;
             run.y = y + float(ascent - TTF_FontAscent(f));
             run.w = float(s->w);

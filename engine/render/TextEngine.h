@@ -15,8 +15,6 @@
 
 namespace eng {
 
-class OffscreenRenderer;
-
 enum class Script { Common, Latin, Cyrillic, Greek, Hangul, Han, Kana, Thai, Devanagari, Arabic, Hebrew };
 Script ScriptOf(char32_t cp);
 
@@ -63,7 +61,7 @@ struct TextLayout {
 // the script and direction set per run, line breaking, colour markup and a layout cache.
 class TextEngine {
  public:
-  explicit TextEngine(OffscreenRenderer& renderer, std::string fontRoot = "/usr/share/fonts");
+  explicit TextEngine(std::string fontRoot = "/usr/share/fonts");
   ~TextEngine();
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;
@@ -101,7 +99,6 @@ class TextEngine {
   bool Fit(const std::vector<Glyphs>& g, const std::vector<Color>& colors, const TextRequest& req, int size,
            bool wrap, TextLayout& out, bool render);
 
-  OffscreenRenderer& renderer_;
   std::string fontRoot_;
   bool ttfReady_ = false;
   bool ownsTtf_ = false;

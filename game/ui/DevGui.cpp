@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/host/Presentation.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "game/ui/DebugPanel.h"
 
 #include <SDL.h>
@@ -18,10 +19,10 @@ struct Layer {
   eng::World* world = nullptr;
   int users = 0;
   int hook = 0;
+  int overlay = 0;
   ImGuiContext* context = nullptr;
-  SDL_Surface* target = nullptr;
-  SDL_Renderer* painter = nullptr;
-  SDL_Texture* font = nullptr;
+  eng::TextureHandle font;
+  std::vector<eng::DrawItem> painted;  // the last GUI frame, in target pixels
 };
 
 Layer& State() {
@@ -29,76 +30,66 @@ Layer& State() {
   return layer;
 }
 
-void DropPainter(Layer& l) {
-  if (l.font) SDL_DestroyTexture(l.font);
-  if (l.painter) SDL_DestroyRenderer(l.painter);
-  l.font = nullptr;
-  l.painter = nullptr;
-  l.target = nullptr;
-}
-
-// A software painter on the frame's surface, with the GUI's font as its texture.
-bool EnsurePainter(Layer& l, SDL_Surface* surface) {
-  if (l.target == surface && l.painter) return true;
-  DropPainter(l);
-  l.painter = SDL_CreateSoftwareRenderer(surface);
-  if (!l.painter) return false;
-  l.target = surface;
+// The GUI's font atlas as a picture the frame's renderers can draw.
+bool EnsureFont(Layer& l) {
+  if (l.font) return true;
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-  l.font = SDL_CreateTexture(l.painter, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (l.font) {
-    SDL_UpdateTexture(l.font, nullptr, pixels, w * 4);
-    SDL_SetTextureBlendMode(l.font, SDL_BLENDMODE_BLEND);
-  }
-  ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(l.font));
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+  l.font = eng::Texture::FromSurface(s);
+  if (s) SDL_FreeSurface(s);
+  ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(l.font.get()));
   return l.font != nullptr;
 }
 
+// The GUI's triangles, kept for the frame's draw list: over everything else, so the window
+// and a screenshot show the same tools.
 void Paint(Layer& l, ImDrawData* data) {
+  l.painted.clear();
   for (int n = 0; n < data->CmdListsCount; ++n) {
     const ImDrawList* list = data->CmdLists[n];
-    const ImDrawVert* verts = list->VtxBuffer.Data;
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
       if (cmd.UserCallback) continue;
-      SDL_Rect clip{int(cmd.ClipRect.x), int(cmd.ClipRect.y), int(cmd.ClipRect.z - cmd.ClipRect.x),
-                    int(cmd.ClipRect.w - cmd.ClipRect.y)};
-      if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_RenderSetClipRect(l.painter, &clip);
-      const ImDrawVert* v = verts + cmd.VtxOffset;
-      const int stride = int(sizeof(ImDrawVert));
-      SDL_RenderGeometryRaw(l.painter, static_cast<SDL_Texture*>(cmd.GetTexID()),
-                            reinterpret_cast<const float*>(&v->pos), stride,
-                            reinterpret_cast<const SDL_Color*>(&v->col), stride,
-                            reinterpret_cast<const float*>(&v->uv), stride, list->VtxBuffer.Size - int(cmd.VtxOffset),
-                            list->IdxBuffer.Data + cmd.IdxOffset, int(cmd.ElemCount), int(sizeof(ImDrawIdx)));
+      eng::DrawItem item;
+      item.clip = true;
+      item.clipRect = {int(cmd.ClipRect.x), int(cmd.ClipRect.y), int(cmd.ClipRect.z - cmd.ClipRect.x),
+                       int(cmd.ClipRect.w - cmd.ClipRect.y)};
+      if (item.clipRect.w <= 0 || item.clipRect.h <= 0) continue;
+      if (cmd.GetTexID() == reinterpret_cast<ImTextureID>(l.font.get())) item.texture = l.font;
+      item.vertices.reserve(cmd.ElemCount);
+      for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+        const ImDrawVert& v = list->VtxBuffer[int(cmd.VtxOffset + list->IdxBuffer[int(cmd.IdxOffset + i)])];
+        SDL_Color c{Uint8(v.col), Uint8(v.col >> 8), Uint8(v.col >> 16), Uint8(v.col >> 24)};
+        item.vertices.push_back({{v.pos.x, v.pos.y}, c, {v.uv.x, v.uv.y}});
+      }
+      l.painted.push_back(std::move(item));
     }
   }
-  SDL_RenderSetClipRect(l.painter, nullptr);
-  SDL_RenderFlush(l.painter);
 }
 
-void DrawTools(eng::World& world) {
+// Every frame, drawn or not, so the GUI sees every press and settles its windows.
+void RunTools(eng::World& world) {
   Layer& l = State();
-  auto& present = eng::Presentation::Of(world);
-  SDL_Surface* surface = present.render().renderer().Surface();
-  if (!surface) return;
+  eng::RenderSystem& render = eng::Presentation::Of(world).render();
+  ImGuiContext* before = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(l.context);
-  if (!EnsurePainter(l, surface)) return;
-  ImGuiIO& io = ImGui::GetIO();
-  io.DisplaySize = ImVec2(float(surface->w), float(surface->h));
-  io.DeltaTime = world.time().unscaledDeltaTime > 0 ? world.time().unscaledDeltaTime : 1.0f / 60;
-  const eng::Input& in = world.input();
-  eng::Vector2 mouse = in.mousePosition();
-  // Input positions count from the bottom; the frame counts rows from the top.
-  io.MousePos = ImVec2(mouse.x, float(surface->h) - mouse.y);
-  io.MouseDown[0] = in.GetMouseButton(0);
-  ImGui::NewFrame();
-  for (DebugPanel* panel : world.FindObjectsOfType<DebugPanel>()) panel->DrawGui();
-  for (PTestGUI* row : world.FindObjectsOfType<PTestGUI>()) row->DrawGui();
-  ImGui::Render();
-  Paint(l, ImGui::GetDrawData());
+  if (EnsureFont(l)) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(float(render.width()), float(render.height()));
+    io.DeltaTime = world.time().unscaledDeltaTime > 0 ? world.time().unscaledDeltaTime : 1.0f / 60;
+    const eng::Input& in = world.input();
+    eng::Vector2 mouse = in.mousePosition();
+    // Input positions count from the bottom; the frame counts rows from the top.
+    io.MousePos = ImVec2(mouse.x, float(render.height()) - mouse.y);
+    io.MouseDown[0] = in.GetMouseButton(0);
+    ImGui::NewFrame();
+    for (DebugPanel* panel : world.FindObjectsOfType<DebugPanel>()) panel->DrawGui();
+    for (PTestGUI* row : world.FindObjectsOfType<PTestGUI>()) row->DrawGui();
+    ImGui::Render();
+    Paint(l, ImGui::GetDrawData());
+  }
+  ImGui::SetCurrentContext(before);
 }
 
 }  // namespace
@@ -110,12 +101,16 @@ void DevGui::Attach(eng::World& world) {
   if (l.users > 0 && l.world != &world) return;  // one world draws tools at a time
   if (l.users++ > 0) return;
   l.world = &world;
+  ImGuiContext* before = ImGui::GetCurrentContext();
   l.context = ImGui::CreateContext();
   ImGui::SetCurrentContext(l.context);
   ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game
   ImGui::StyleColorsDark();
-  eng::Presentation::Of(world);  // the frame's own drawing goes first
-  l.hook = world.AddHook(eng::FramePhase::Render, [](eng::World& w) { DrawTools(w); });
+  ImGui::SetCurrentContext(before);
+  l.hook = world.AddHook(eng::FramePhase::Animate, [](eng::World& at) { RunTools(at); });
+  l.overlay = eng::Presentation::Of(world).render().AddOverlay([](eng::RenderSystem& r) {
+    for (const eng::DrawItem& item : State().painted) r.SubmitOverlay(item);
+  });
 }
 
 void DevGui::Detach(eng::World& world) {
@@ -123,7 +118,8 @@ void DevGui::Detach(eng::World& world) {
   if (l.users == 0 || l.world != &world) return;
   if (--l.users > 0) return;
   world.RemoveHook(l.hook);
-  DropPainter(l);
+  if (eng::Presentation* p = eng::Presentation::Find(world); p && p->hasRenderer()) p->render().RemoveOverlay(l.overlay);
+  l.font.reset();
   ImGui::DestroyContext(l.context);
   l = Layer{};
 }

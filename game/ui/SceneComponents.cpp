@@ -62,6 +62,16 @@ void FallowWorld::Update() {
   transform().SetPosition(UiCam::ins->cam->ViewportToWorldPoint(viewport));
 }
 
+void LV0_RQChanger::Awake() { loadedAt_ = world().time().time; }
+
+void LV0_RQChanger::Update() {
+  if (_meshRender && !_meshRender->materials.empty() && _meshRender->materials.front()) {
+    _mat = _meshRender->materials.front();
+    _mat->renderQueue = _renderQueue;
+  }
+  if (world().time().time - loadedAt_ > 0) world().Destroy(this);
+}
+
 void Destroy::Awake() { StartRoutine(Later(), "Destroy"); }
 
 eng::Routine Destroy::Later() {

@@ -8,6 +8,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UIPanel.h"
 
 #include <functional>
@@ -78,6 +80,23 @@ class FallowWorld : public eng::ClonableComponent<FallowWorld> {
 
  protected:
   void Update() override;
+};
+
+// Gives a mesh's first material a render queue, so the mesh draws in that place among the
+// widgets and sprites whatever its sorting layer. It keeps setting it while the scene has
+// run no time yet (other set-up may still hand out materials), then removes itself.
+class LV0_RQChanger : public eng::ClonableComponent<LV0_RQChanger> {
+ public:
+  eng::MaterialHandle _mat;
+  int _renderQueue = eng::kDefaultRenderQueue;
+  eng::Ref<eng::MeshRenderer> _meshRender;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  double loadedAt_ = 0;  // scaled time when its scene woke it
 };
 
 // Destroys its object after a time.

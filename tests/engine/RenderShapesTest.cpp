@@ -15,20 +15,51 @@ TEST(Shapes, SlicedQuadKeepsItsCornersAtSourceSize) {
   AppendSlicedQuad(item, Box(0, 0, 300, 100), {}, {10, 20, 30, 40}, 64, 64, 300, 100);
   ASSERT_EQ(item.vertices.size(), 36u);  // nine quads
   // The bottom-left piece: 10 wide, 20 high (y down: from 100 up to 80), showing the
-  // texture's bottom-left 10 x 20 pixels.
+  // texture's bottom-left 10 x 20 pixels. Corners run top-left, bottom-left, bottom-right,
+  // top-right.
   const SDL_Vertex* v = item.vertices.data();
-  EXPECT_FLOAT_EQ(v[0].position.x, 0);
-  EXPECT_FLOAT_EQ(v[0].position.y, 100);
-  EXPECT_FLOAT_EQ(v[2].position.x, 10);
-  EXPECT_FLOAT_EQ(v[2].position.y, 80);
-  EXPECT_FLOAT_EQ(v[2].tex_coord.x, 10.0f / 64);
-  EXPECT_FLOAT_EQ(v[2].tex_coord.y, 1 - 20.0f / 64);
+  EXPECT_FLOAT_EQ(v[1].position.x, 0);
+  EXPECT_FLOAT_EQ(v[1].position.y, 100);
+  EXPECT_FLOAT_EQ(v[3].position.x, 10);
+  EXPECT_FLOAT_EQ(v[3].position.y, 80);
+  EXPECT_FLOAT_EQ(v[3].tex_coord.x, 10.0f / 64);
+  EXPECT_FLOAT_EQ(v[3].tex_coord.y, 1 - 20.0f / 64);
   // The top-right piece ends at the corner with the texture's corner.
   const SDL_Vertex* last = item.vertices.data() + 32;
   EXPECT_FLOAT_EQ(last[0].position.x, 270);
-  EXPECT_FLOAT_EQ(last[2].position.y, 0);
-  EXPECT_FLOAT_EQ(last[2].tex_coord.x, 1);
-  EXPECT_FLOAT_EQ(last[2].tex_coord.y, 0);
+  EXPECT_FLOAT_EQ(last[3].position.y, 0);
+  EXPECT_FLOAT_EQ(last[3].tex_coord.x, 1);
+  EXPECT_FLOAT_EQ(last[3].tex_coord.y, 0);
+}
+
+// SDL's software renderer copies a rectangle whose first corner is its top-left instead of
+// filling two free triangles; every four-cornered piece starts there.
+TEST(Shapes, FourCorneredPiecesStartAtTheirTopLeft) {
+  struct Case {
+    const char* what;
+    void (*append)(DrawItem&);
+  };
+  const Case cases[] = {
+      {"quad", [](DrawItem& it) { AppendQuad(it, Box(10, 20, 30, 40), {}); }},
+      {"horizontal fill", [](DrawItem& it) { AppendFilledQuad(it, Box(10, 20, 30, 40), {}, FillMethod::Horizontal, 0.5f); }},
+      {"inverted vertical fill",
+       [](DrawItem& it) { AppendFilledQuad(it, Box(10, 20, 30, 40), {}, FillMethod::Vertical, 0.5f, true); }},
+      {"sliced", [](DrawItem& it) { AppendSlicedQuad(it, Box(10, 20, 30, 40), {}, {4, 4, 4, 4}, 16, 16, 30, 40); }},
+  };
+  for (const Case& c : cases) {
+    DrawItem item;
+    c.append(item);
+    ASSERT_EQ(item.vertices.size() % 4, 0u) << c.what;
+    for (size_t q = 0; q < item.vertices.size(); q += 4) {
+      const SDL_Vertex* v = item.vertices.data() + q;
+      for (int k = 1; k < 4; ++k) {
+        EXPECT_LE(v[0].position.x, v[k].position.x) << c.what << " piece " << q / 4;
+        EXPECT_LE(v[0].position.y, v[k].position.y) << c.what << " piece " << q / 4;
+        EXPECT_LE(v[0].tex_coord.x, v[k].tex_coord.x) << c.what << " piece " << q / 4;
+        EXPECT_LE(v[0].tex_coord.y, v[k].tex_coord.y) << c.what << " piece " << q / 4;
+      }
+    }
+  }
 }
 
 struct FillCase {
@@ -83,9 +114,35 @@ TEST(Shapes, ItemsDrawInSortOrder) {
   EXPECT_EQ(p.r, 0);
 }
 
+// The render queue ranks above sorting layer and order, below the camera.
+TEST(Shapes, RenderQueueRanksBetweenCameraAndLayer) {
+  struct Case {
+    const char* what;
+    DrawItem first, second;
+  };
+  auto item = [](float camera, int queue, int layer, int order) {
+    DrawItem it;
+    it.cameraDepth = camera;
+    it.renderQueue = queue;
+    it.sortingLayer = layer;
+    it.order = order;
+    return it;
+  };
+  const Case cases[] = {
+      {"lower queue first despite a higher layer", item(0, 3000, 5, 0), item(0, 3100, 0, 0)},
+      {"lower queue first despite a higher order", item(0, 2000, 0, 9), item(0, 3000, 0, 0)},
+      {"an earlier camera first despite a higher queue", item(0, 4000, 0, 0), item(1, 1000, 0, 0)},
+      {"same queue: layer decides", item(0, 3000, 0, 0), item(0, 3000, 1, 0)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(DrawsBefore(c.first, c.second)) << c.what;
+    EXPECT_FALSE(DrawsBefore(c.second, c.first)) << c.what;
+  }
+}
+
 TEST(Sprites, SvgSourcesLoadAndMissingNamesGetOnePlaceholderWarning) {
   OffscreenRenderer r(8, 8);
-  SpriteLibrary lib(r, MORVANE_ASSETS_DIR);
+  SpriteLibrary lib(MORVANE_ASSETS_DIR);
   LogCapture log;
   TextureHandle star = lib.Get("Sample", "star");
   ASSERT_TRUE(star);

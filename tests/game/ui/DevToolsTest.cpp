@@ -66,6 +66,7 @@ TEST_F(DevTools, ConsoleKeepsOneLinePerKeyAndDrawsOverTheFrame) {
     if (m.category == "Warning" && m.text == "console test warning") ++warnings;
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(DebugPanel::messages.count("FPS_System"), 1u);
+  eng::Presentation::Of(world()).RenderNow();  // headless frames are drawn when asked
   EXPECT_NE(sum(), before);  // the console is painted on the frame
   if (const char* dir = std::getenv("MORVANE_SCREENS"))
     IMG_SavePNG(frame, (std::filesystem::path(dir) / "console.png").string().c_str());

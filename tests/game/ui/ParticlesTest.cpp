@@ -1,7 +1,9 @@
 #include "content/lobby/ParticleTemplates.h"
 #include "engine/core/World.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/host/Presentation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ui/Particles.h"
 #include "game/ui/SceneComponents.h"
@@ -102,6 +104,58 @@ TEST_F(ParticleScene, SmallComponents) {
   spin->speed = 90;
   host.StepFrames(60);
   EXPECT_NEAR(spinner->transform().localEulerAngles().z, 90, 1.0);
+}
+
+// Two squares over the screen's middle: red in the front layer, blue in the default one.
+// The changer lifts blue's material above the default queue, so blue covers red, and with it
+// every renderer that shares that material.
+TEST_F(ParticleScene, RenderQueueChangerDrawsAMeshOverHigherLayers) {
+  auto& present = eng::Presentation::Of(world());
+  present.render().DefineSortingLayers({"Default", "Front"});
+  eng::GameObject* camGo = world().CreateObject("Cam");
+  camGo->transform().SetPosition({0, 0, -10});
+  camGo->AddComponent<eng::Camera>();
+  auto square = std::make_shared<eng::Mesh>();
+  square->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+  square->triangles = {0, 1, 2, 0, 2, 3};
+  auto addMesh = [&](const char* name, eng::Color c, const char* layer, eng::MaterialHandle mat) {
+    auto* m = world().CreateObject(name)->AddComponent<eng::MeshRenderer>();
+    m->mesh = square;
+    m->color = c;
+    m->sortingLayerName = layer;
+    m->materials = {std::move(mat)};
+    return m;
+  };
+  auto shared = std::make_shared<eng::Material>();
+  addMesh("Red", {1, 0, 0, 1}, "Front", std::make_shared<eng::Material>());
+  auto* blue = addMesh("Blue", {0, 0, 1, 1}, "Default", shared);
+  auto* twin = addMesh("Twin", {0, 1, 0, 0}, "Default", shared);
+  auto centre = [&] {
+    present.RenderNow();
+    return present.render().renderer().ReadPixel(360, 640);
+  };
+  EXPECT_EQ(centre().r, 255);  // the higher layer wins while the queues are equal
+
+  world().SetTimeScale(0);  // no scene time passes: it keeps its hold
+  auto* changer = world().CreateObject("Changer")->AddComponent<LV0_RQChanger>();
+  changer->_renderQueue = 3100;
+  changer->_meshRender = blue;
+  host.StepFrames(3);
+  eng::Ref<LV0_RQChanger> alive = changer;
+  ASSERT_TRUE(alive);
+  EXPECT_EQ(changer->_mat, shared);
+  EXPECT_EQ(twin->RenderQueue(), 3100);
+  shared->renderQueue = 3000;  // set again every frame while it stays
+  host.StepFrame();
+  EXPECT_EQ(shared->renderQueue, 3100);
+  eng::OffscreenRenderer::Pixel top = centre();
+  EXPECT_EQ(top.b, 255);
+  EXPECT_EQ(top.r, 0);
+
+  world().SetTimeScale(1);
+  host.StepFrames(2);
+  EXPECT_FALSE(alive);  // gone once the scene has run
+  EXPECT_EQ(centre().b, 255);
 }
 
 }  // namespace
