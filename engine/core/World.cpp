@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -12,10 +13,12 @@ constexpr uint64_t kCosmeticSalt = 0x636F736D65746963ull;  // "cosmetic"
 constexpr uint64_t kLevelSalt = 0x6C6576656C000000ull;     // "level"
 World* gCurrent = nullptr;
 std::vector<World*> gLive;
+uint64_t gLastId = 0;
 }  // namespace
 
 World::World(WorldOptions options)
-    : routines_(time_),
+    : id_(++gLastId),
+      routines_(time_),
       runSeed_(options.seed),
       gameplayRandom_(options.seed),
       cosmeticRandom_(Random::MixSeed(options.seed, kCosmeticSalt)),
@@ -23,6 +26,7 @@ World::World(WorldOptions options)
       scenes_(*this),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemClock>()) {
   SetDataDir(options.dataDir);
+  if (gLive.empty()) StaticReset::RunAll();
   gLive.push_back(this);
   gCurrent = this;
   systems_ = MakeFrameSystems(*this);
@@ -42,6 +46,7 @@ World::~World() {
   FreeDestroyed();
   gLive.erase(std::remove(gLive.begin(), gLive.end(), this), gLive.end());
   if (gCurrent == this) gCurrent = gLive.empty() ? nullptr : gLive.back();
+  if (gLive.empty()) StaticReset::RunAll();
 }
 
 void World::SeedGameplayForLevel(int level) {

@@ -53,6 +53,9 @@ class World {
   // The world the game's statics use: the newest live one unless another was made current.
   static World* Current();
   void MakeCurrent();
+  // Unique within the process, never reused: caches keyed by world use it, as a new world
+  // may be made at a dead one's address.
+  uint64_t id() const { return id_; }
 
   // --- objects ---
   // A new active object, a root of the scene being built or the active scene, or a child.
@@ -202,6 +205,7 @@ class World {
                         std::vector<Component*>& made);
   void LogHookError(Component* c, const char* what, const char* message);
 
+  uint64_t id_;
   FrameTime time_;
   RoutineScheduler routines_;
   uint64_t runSeed_;
