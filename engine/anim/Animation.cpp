@@ -1,13 +1,11 @@
 #include "engine/anim/Animation.h"
 
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
 
 namespace eng {
 
 void Animation::Awake() {
   binding_.SetRoot(&gameObject());
-  Presentation::Of(world());  // the presentation advances players
 }
 
 void Animation::OnEnable() {

@@ -1,13 +1,11 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
 
 namespace eng {
 
 void Animator::Awake() {
   binding_.SetRoot(&gameObject());
-  Presentation::Of(world());
 }
 
 void Animator::OnEnable() {

@@ -85,7 +85,8 @@ void ObjectClipBinding::EndSample() {
 }
 
 void ObjectClipBinding::OnClipEvent(const ClipEvent& e) {
-  if (!root_ || e.function.empty()) return;
+  // An earlier event of the same frame may have destroyed the object.
+  if (!root_ || root_->IsDestroyed() || e.function.empty()) return;
   std::any arg;
   if (!e.stringArg.empty()) arg = e.stringArg;
   else if (e.intArg != 0) arg = e.intArg;

@@ -1,24 +1,24 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
+#include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
 
 namespace eng {
 
 AudioClipHandle AudioSource::LoadClip(World& world, const std::string& path) {
-  return Presentation::Of(world).audio().Load(path);
+  return world.systems().audio().Load(path);
 }
 
 AudioMixer* AudioSource::Mixer() const {
-  Presentation* p = Presentation::Find(world());
-  return p ? &p->audio() : nullptr;
+  FrameSystems* s = world().findSystems();
+  return s ? &s->audio() : nullptr;
 }
 
 void AudioSource::Play() {
   AudioMixer* m = Mixer();
-  if (!m) m = &Presentation::Of(world()).audio();
+  if (!m) m = &world().systems().audio();
   if (main_) m->Stop(main_);
   main_ = clip ? m->Play(clip, mute_ ? 0 : volume_, loop) : 0;
 }
@@ -34,7 +34,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClipHandle& shot, float volumeScale) {
   if (!shot) return;
-  AudioMixer& m = Presentation::Of(world()).audio();
+  AudioMixer& m = world().systems().audio();
   std::erase_if(shots_, [&](const auto& s) { return !m.IsPlaying(s.first); });
   VoiceId v = m.Play(shot, mute_ ? 0 : volume_ * volumeScale, false);
   shots_.push_back({v, volumeScale});

@@ -28,10 +28,10 @@ void Component::SetEnabled(bool on) {
   if (!object_ || destroyed_ || !awoken_ || !object_->activeInHierarchy()) return;
   World& w = world();
   if (on && !enabledCalled_) {
-    enabledCalled_ = true;
+    w.SetEnabledCalled(this, true);
     w.Guarded(this, "OnEnable", [&] { OnEnable(); });
   } else if (!on && enabledCalled_) {
-    enabledCalled_ = false;
+    w.SetEnabledCalled(this, false);
     w.Guarded(this, "OnDisable", [&] { OnDisable(); });
   }
 }

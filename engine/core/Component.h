@@ -37,6 +37,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  // Destroyed already (a walk of this frame may still hold it; it must not act).
+  bool IsDestroyed() const { return destroyed_; }
 
   // Runs the routine at once up to its first wait. Refused (logged) on a hidden object.
   RoutineHandle StartRoutine(Routine r, std::string name = {});
@@ -70,8 +72,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame calls Update and LateUpdate only on components that override them: these
+  // bodies note that there is none, and the component leaves that phase's list. An override
+  // must not call them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -91,7 +96,12 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
   size_t registryIndex_ = 0;
+  // Places in the world's start, update and late-update lists (kNoSlot: not listed).
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+  size_t frameSlot_[3] = {kNoSlot, kNoSlot, kNoSlot};
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<std::pair<std::string, MessageHandler>> messages_;
 };

@@ -10,16 +10,19 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_.get(); t; t = t->parent_)
-    if (!t->object_->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActive() {
+  const Transform* p = transform_->parent_;
+  const bool now = activeSelf_ && (!p || p->object_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (Transform* c : transform_->children_) c->object_->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActive();
   const bool now = activeInHierarchy();
   if (was == now) return;
   if (now)

@@ -40,11 +40,13 @@ class GameObject : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Showing wakes and enables components; hiding disables them and stops their routines.
   void SetActive(bool active);
   // Destroy was asked for (it happens at the end of the frame) or has happened.
   bool IsDestroying() const { return destroyPending_ || destroyed_; }
+  // Destroyed already: its handles read empty, its memory lasts to the end of the frame.
+  bool IsDestroyed() const { return destroyed_; }
 
   // Adds a component; on an active object Awake and OnEnable run before this returns.
   template <class T, class... Args>
@@ -113,6 +115,8 @@ class GameObject : public Object {
     return true;
   }
   void SetSceneRecursive(Scene* scene);
+  // Recomputes the cached active-in-hierarchy of this object and, when it changed, below.
+  void RefreshActive();
 
   World* world_;
   Scene* scene_ = nullptr;
@@ -121,6 +125,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   bool destroyed_ = false;
   std::vector<std::unique_ptr<Component>> components_;

@@ -25,6 +25,10 @@ class Object {
 
   const std::shared_ptr<ObjectAnchor>& anchor() const { return anchor_; }
 
+ protected:
+  // Empties every handle now; the memory may live on until the frame's walks are done.
+  void ExpireHandles() { anchor_->target = nullptr; }
+
  private:
   std::shared_ptr<ObjectAnchor> anchor_;
 };

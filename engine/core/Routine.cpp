@@ -28,7 +28,7 @@ std::string OwnerName(const RoutineState& s) {
 
 bool Routine::NestedAwait::await_suspend(Handle parent) {
   RoutineState& p = StateOf(parent);
-  return p.scheduler->StartNested(p, std::exchange(child, {}));
+  return p.scheduler->StartNested(p, std::exchange(child, {}), result);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -71,6 +71,11 @@ void AsyncOperation::await_suspend(Routine::Handle h) const {
   std::shared_ptr<AsyncState> st = state_;
   s.scheduler->SuspendCondition(s, [st] { return st->done; }, true);
 }
+
+RoutineHandle::RoutineHandle(const std::shared_ptr<RoutineState>& s)
+    : state_(s), result_(s ? s->result : nullptr) {}
+
+RoutineOutcome RoutineHandle::Outcome() const { return result_ ? result_->outcome : RoutineOutcome::Stopped; }
 
 bool RoutineHandle::IsRunning() const {
   auto s = state_.lock();
@@ -129,9 +134,12 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner, std::string n
   return RoutineHandle(s);
 }
 
-bool RoutineScheduler::StartNested(RoutineState& parent, Routine::Handle child) {
+bool RoutineScheduler::StartNested(RoutineState& parent, Routine::Handle child,
+                                   std::shared_ptr<RoutineResult>& result) {
   if (!child) return false;
   auto s = Register(child, parent.owner, parent.name + ">nested");
+  result = s->result;
+  s->awaitedNested = true;
   parent.nestedChild = s;
   Resume(*s);
   if (s->done) {
@@ -149,24 +157,30 @@ void RoutineScheduler::Resume(RoutineState& s) {
   s.handle.resume();
   s.running = false;
   if (s.handle.done()) {
-    if (s.handle.promise().error) {
+    std::exception_ptr error = s.handle.promise().error;
+    s.result->error = error;
+    // An awaited routine's failure is passed on to its waiter, which reports it.
+    if (error && s.waiters.empty() && !s.awaitedNested) {
       try {
-        std::rethrow_exception(s.handle.promise().error);
+        std::rethrow_exception(error);
       } catch (const std::exception& e) {
         LogError("routine '{}' of {} failed: {}", s.name, OwnerName(s), e.what());
       } catch (...) {
         LogError("routine '{}' of {} failed with an unknown exception", s.name, OwnerName(s));
       }
     }
-    Complete(s);
+    // A routine asked to stop that ran to its end anyway still counts as stopped.
+    const bool stopped = std::exchange(s.stopRequested, false);
+    Complete(s, error ? RoutineOutcome::Failed : stopped ? RoutineOutcome::Stopped : RoutineOutcome::Finished);
   } else if (s.stopRequested) {
     s.stopRequested = false;
     Kill(s);
   }
 }
 
-void RoutineScheduler::Complete(RoutineState& s) {
+void RoutineScheduler::Complete(RoutineState& s, RoutineOutcome outcome) {
   s.done = true;
+  s.result->outcome = outcome;
   s.condition = nullptr;
   DetachOwner(s);
   if (s.handle) std::exchange(s.handle, {}).destroy();
@@ -184,6 +198,7 @@ void RoutineScheduler::Kill(RoutineState& s) {
     return;
   }
   s.done = true;
+  s.result->outcome = RoutineOutcome::Stopped;
   s.condition = nullptr;
   // Destroying the suspended frame runs the destructors of its locals.
   if (s.handle) std::exchange(s.handle, {}).destroy();

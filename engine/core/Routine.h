@@ -21,6 +21,10 @@
 //   }
 //   StartRoutine(Blink(3), "Blink");           // runs at once up to the first wait
 //
+// A routine that awaits another learns how it ended: a failed one rethrows its exception in
+// the awaiting routine (nested or by handle), and awaiting a handle gives back
+// RoutineOutcome::Finished or RoutineOutcome::Stopped.
+//
 // Rules that keep GCC 12 and the sanitizers happy:
 // - Write routines as member or free functions taking parameters by value; never as
 //   lambdas with captures (the captures dangle after the first wait).
@@ -35,6 +39,19 @@ namespace eng {
 class Component;
 class RoutineScheduler;
 struct RoutineState;
+
+enum class RoutineOutcome : uint8_t { Running, Finished, Stopped, Failed };
+
+// How a routine ended; shared with the handles and awaits that ask after it ends.
+struct RoutineResult {
+  RoutineOutcome outcome = RoutineOutcome::Running;
+  std::exception_ptr error;
+  // Rethrows a failure; otherwise gives the outcome.
+  RoutineOutcome Take() const {
+    if (outcome == RoutineOutcome::Failed && error) std::rethrow_exception(error);
+    return outcome;
+  }
+};
 
 class Routine {
  public:
@@ -52,12 +69,15 @@ class Routine {
     void unhandled_exception() noexcept { error = std::current_exception(); }
   };
 
-  // Awaiting a routine value inside another routine runs it nested.
+  // Awaiting a routine value inside another routine runs it nested; its failure rethrows here.
   struct NestedAwait {
     Handle child;
+    std::shared_ptr<RoutineResult> result;
     bool await_ready() const noexcept { return !child; }
     bool await_suspend(Handle parent);
-    void await_resume() const noexcept {}
+    void await_resume() const {
+      if (result) result->Take();
+    }
   };
 
   Routine() = default;
@@ -77,32 +97,35 @@ class Routine {
 
   bool valid() const { return static_cast<bool>(h_); }
   Handle Release() { return std::exchange(h_, {}); }
-  NestedAwait operator co_await() && { return NestedAwait{Release()}; }
+  NestedAwait operator co_await() && { return NestedAwait{Release(), nullptr}; }
 
  private:
   explicit Routine(Handle h) : h_(h) {}
   Handle h_;
 };
 
-// Weak handle to a started routine. Awaiting it waits until that routine has ended
-// (finished, stopped or failed).
+// Weak handle to a started routine. Awaiting it waits until that routine has ended and
+// gives back Finished or Stopped; a failure rethrows in the awaiting routine.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
+  explicit RoutineHandle(const std::shared_ptr<RoutineState>& s);
 
   bool IsRunning() const;
   std::string Name() const;
   void Stop() const;
+  // Running while it runs; Stopped for an empty handle.
+  RoutineOutcome Outcome() const;
   bool operator==(const RoutineHandle& o) const { return state_.lock() == o.state_.lock(); }
 
   bool await_ready() const { return !IsRunning(); }
   void await_suspend(Routine::Handle h) const;
-  void await_resume() const noexcept {}
+  RoutineOutcome await_resume() const { return result_ ? result_->Take() : RoutineOutcome::Stopped; }
 
  private:
   friend class Component;
   std::weak_ptr<RoutineState> state_;
+  std::shared_ptr<RoutineResult> result_;
 };
 
 // --- Waits -------------------------------------------------------------------------
@@ -217,8 +240,10 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::weak_ptr<RoutineState> awaited;
   std::vector<std::weak_ptr<RoutineState>> waiters;
   std::weak_ptr<RoutineState> nestedChild;
+  std::shared_ptr<RoutineResult> result = std::make_shared<RoutineResult>();
   bool running = false;
   bool stopRequested = false;
+  bool awaitedNested = false;  // its failure is its parent's to report
   bool done = false;
 };
 
@@ -248,12 +273,12 @@ class RoutineScheduler {
   void SuspendSeconds(RoutineState& s, float seconds, bool scaled);
   void SuspendCondition(RoutineState& s, std::function<bool()> cond, bool until);
   void SuspendOnRoutine(RoutineState& s, const std::shared_ptr<RoutineState>& awaited);
-  bool StartNested(RoutineState& parent, Routine::Handle child);
+  bool StartNested(RoutineState& parent, Routine::Handle child, std::shared_ptr<RoutineResult>& result);
 
  private:
   std::shared_ptr<RoutineState> Register(Routine::Handle h, Component* owner, std::string name);
   void Resume(RoutineState& s);
-  void Complete(RoutineState& s);
+  void Complete(RoutineState& s, RoutineOutcome outcome);
   void Kill(RoutineState& s);
   void DetachOwner(RoutineState& s);
   void WakeWaiters(RoutineState& s);

@@ -11,14 +11,28 @@ void Transform::ResetLocal() {
   localPosition_ = {};
   localRotation_ = Quaternion::Identity();
   localScale_ = Vector3::One();
+  MarkWorldDirty();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::MarkWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (Transform* c : children_) c->MarkWorldDirty();
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::RefreshWorld() const {
+  if (!worldDirty_) return;
+  if (parent_) {
+    parent_->RefreshWorld();
+    worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldDirty_ = false;
 }
 
 namespace {
@@ -28,10 +42,12 @@ Vector3 SafeDiv(Vector3 a, Vector3 b) { return {SafeDiv(a.x, b.x), SafeDiv(a.y, 
 
 void Transform::SetPosition(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  MarkWorldDirty();
 }
 
 void Transform::SetRotation(Quaternion world) {
   localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+  MarkWorldDirty();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -72,12 +88,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_->children_.push_back(this);
     self.SetSceneRecursive(&parent_->gameObject().scene());
   }
+  MarkWorldDirty();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::One();
     localScale_ = SafeDiv(scale, ps);
+    MarkWorldDirty();
   }
+  self.RefreshActive();
   const bool nowActive = self.activeInHierarchy();
   if (wasActive != nowActive) {
     if (nowActive)

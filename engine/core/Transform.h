@@ -11,7 +11,8 @@ namespace eng {
 class GameObject;
 
 // Position, rotation and scale of a game object, relative to its parent, and the
-// hierarchy itself. World values are derived by walking up the parents.
+// hierarchy itself. World values are derived from the parents' and kept until a local value
+// up the chain changes.
 class Transform : public Object {
  public:
   explicit Transform(GameObject& owner) : object_(&owner) {}
@@ -24,16 +25,34 @@ class Transform : public Object {
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+  }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    MarkWorldDirty();
+  }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkWorldDirty();
+  }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
   // Scale 1, no rotation, position 0.
   void ResetLocal();
 
-  Vector3 position() const;
-  Quaternion rotation() const;
-  Vector3 lossyScale() const;
+  Vector3 position() const {
+    RefreshWorld();
+    return worldPosition_;
+  }
+  Quaternion rotation() const {
+    RefreshWorld();
+    return worldRotation_;
+  }
+  Vector3 lossyScale() const {
+    RefreshWorld();
+    return worldScale_;
+  }
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetPosition(Vector3 world);
   void SetRotation(Quaternion world);
@@ -70,12 +89,20 @@ class Transform : public Object {
   friend class GameObject;
   friend class World;
 
+  // A dirty transform has only dirty descendants, so marking stops at the first dirty one.
+  void MarkWorldDirty();
+  void RefreshWorld() const;
+
   GameObject* object_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+  mutable Vector3 worldPosition_{};
+  mutable Quaternion worldRotation_{};
+  mutable Vector3 worldScale_{1, 1, 1};
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace eng

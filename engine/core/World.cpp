@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -12,10 +13,12 @@ constexpr uint64_t kCosmeticSalt = 0x636F736D65746963ull;  // "cosmetic"
 constexpr uint64_t kLevelSalt = 0x6C6576656C000000ull;     // "level"
 World* gCurrent = nullptr;
 std::vector<World*> gLive;
+uint64_t gLastId = 0;
 }  // namespace
 
 World::World(WorldOptions options)
-    : routines_(time_),
+    : id_(++gLastId),
+      routines_(time_),
       runSeed_(options.seed),
       gameplayRandom_(options.seed),
       cosmeticRandom_(Random::MixSeed(options.seed, kCosmeticSalt)),
@@ -23,8 +26,10 @@ World::World(WorldOptions options)
       scenes_(*this),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemClock>()) {
   SetDataDir(options.dataDir);
+  if (gLive.empty()) StaticReset::RunAll();
   gLive.push_back(this);
   gCurrent = this;
+  systems_ = MakeFrameSystems(*this);
 }
 
 World::~World() {
@@ -36,8 +41,12 @@ World::~World() {
   for (auto& r : roots)
     if (GameObject* o = r.get()) DestroyNow(o);
   routines_.StopAll();
+  FreeDestroyed();
+  systems_.reset();
+  FreeDestroyed();
   gLive.erase(std::remove(gLive.begin(), gLive.end(), this), gLive.end());
   if (gCurrent == this) gCurrent = gLive.empty() ? nullptr : gLive.back();
+  if (gLive.empty()) StaticReset::RunAll();
 }
 
 void World::SeedGameplayForLevel(int level) {
@@ -67,6 +76,8 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool active) {
   } else {
     o->scene_ = scenes_.sceneForNewObjects();
   }
+  o->activeInHierarchy_ = !o->activeInHierarchy_;  // force the first computation
+  o->RefreshActive();
   return o;
 }
 
@@ -97,6 +108,47 @@ void World::CompactRegistry() {
   registryHoles_ = 0;
 }
 
+void World::SetEnabledCalled(Component* c, bool on) {
+  c->enabledCalled_ = on;
+  if (on) {
+    if (!c->started_) Enlist(kStartList, c);
+    if (!c->noUpdate_) Enlist(kUpdateList, c);
+    if (!c->noLateUpdate_) Enlist(kLateList, c);
+  } else {
+    for (int l = 0; l < kFrameLists; ++l) Delist(l, c);
+  }
+  if (systems_) systems_->EnabledChanged(*c, on);
+}
+
+void World::Enlist(int list, Component* c) {
+  if (c->frameSlot_[list] != Component::kNoSlot) return;
+  c->frameSlot_[list] = frameLists_[list].size();
+  frameLists_[list].push_back(c);
+}
+
+void World::Delist(int list, Component* c) {
+  size_t& slot = c->frameSlot_[list];
+  if (slot == Component::kNoSlot) return;
+  frameLists_[list][slot] = nullptr;
+  slot = Component::kNoSlot;
+  ++frameHoles_[list];
+}
+
+void World::CompactFrameLists() {
+  for (int l = 0; l < kFrameLists; ++l) {
+    auto& v = frameLists_[l];
+    if (frameHoles_[l] == 0) continue;
+    size_t j = 0;
+    for (Component* c : v) {
+      if (!c) continue;
+      c->frameSlot_[l] = j;
+      v[j++] = c;
+    }
+    v.resize(j);
+    frameHoles_[l] = 0;
+  }
+}
+
 void World::AwakeAndEnable(Component* c) {
   if (c->destroyed_) return;
   if (awakeHolds_ > 0) {
@@ -109,7 +161,7 @@ void World::AwakeAndEnable(Component* c) {
   }
   // Awake may have hidden the object or disabled the component.
   if (c->destroyed_ || !c->enabled_ || c->enabledCalled_ || !c->object_->activeInHierarchy()) return;
-  c->enabledCalled_ = true;
+  SetEnabledCalled(c, true);
   Guarded(c, "OnEnable", [&] { c->OnEnable(); });
 }
 
@@ -139,7 +191,7 @@ void World::Deactivate(GameObject& o) {
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component* c = o.components_[i].get();
     if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
+      SetEnabledCalled(c, false);
       Guarded(c, "OnDisable", [&] { c->OnDisable(); });
     }
     c->StopAllRoutines();
@@ -175,17 +227,30 @@ void World::DestroyNow(Component* c) {
   if (c->destroyed_) return;
   c->destroyed_ = true;
   if (c->enabledCalled_) {
-    c->enabledCalled_ = false;
+    SetEnabledCalled(c, false);
     Guarded(c, "OnDisable", [&] { c->OnDisable(); });
   }
   c->StopAllRoutines();
   if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
   Unregister(c);
+  c->ExpireHandles();
   GameObject& o = *c->object_;
   auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == c; });
   if (it != o.components_.end()) {
-    std::unique_ptr<Component> dying = std::move(*it);
+    deadComponents_.push_back(std::move(*it));
     o.components_.erase(it);
+  }
+}
+
+void World::FreeDestroyed() {
+  // Components go before objects so their destructors still see them.
+  while (!deadComponents_.empty() || !deadObjects_.empty()) {
+    auto comps = std::move(deadComponents_);
+    deadComponents_.clear();
+    comps.clear();
+    auto objs = std::move(deadObjects_);
+    deadObjects_.clear();
+    objs.clear();
   }
 }
 
@@ -206,7 +271,7 @@ void World::DestroyNow(GameObject* root) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
+        SetEnabledCalled(c, false);
         Guarded(c, "OnDisable", [&] { c->OnDisable(); });
       }
     }
@@ -223,13 +288,20 @@ void World::DestroyNow(GameObject* root) {
     sib.erase(std::remove(sib.begin(), sib.end(), root->transform_.get()), sib.end());
     root->transform_->parent_ = nullptr;
   }
-  // Children were collected after their parents; free them in reverse.
+  // Children were collected after their parents; retire them in reverse. Their memory
+  // is freed at the end of the frame, as a walk of this frame may still hold them.
   for (size_t i = all.size(); i-- > 0;) {
     GameObject* o = all[i];
-    for (auto& c : o->components_) Unregister(c.get());
-    o->transform_->children_.clear();
-    // Components die before their object so their destructors still see it.
+    for (auto& c : o->components_) {
+      Unregister(c.get());
+      c->ExpireHandles();
+      deadComponents_.push_back(std::move(c));
+    }
     o->components_.clear();
+    o->transform_->children_.clear();
+    o->transform_->ExpireHandles();
+    o->ExpireHandles();
+    deadObjects_.push_back(std::move(*o->self_));
     objects_.erase(o->self_);
   }
 }
@@ -318,6 +390,7 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
   GameObject* root = CloneTree(original, parent, map, made);
   const bool wantActive = root->activeSelf_;
   root->activeSelf_ = false;
+  root->RefreshActive();
   root->name_ += "(Clone)";
   auto lookup = [&map](Object* from) -> Object* {
     for (auto& [a, b] : map)
@@ -396,37 +469,37 @@ void World::Frame(float unscaledDelta) {
 
   time_.phase = FramePhase::Input;
   input_.BeginFrame();
+  Guarded(nullptr, "widget events", [&] { systems_->AfterInput(); });
   RunHooks(FramePhase::Input);
   scenes_.Tick();
 
   time_.phase = FramePhase::Update;
-  const size_t n = registry_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (c && !c->started_ && !c->destroyed_ && c->awoken_ && c->isActiveAndEnabled()) {
+  // Index walks up to the sizes at the start: what joins during a pass waits a frame, and
+  // what leaves is emptied in place.
+  {
+    auto& starts = frameLists_[kStartList];
+    for (size_t i = 0, n = starts.size(); i < n; ++i) {
+      Component* c = starts[i];
+      if (!c) continue;
+      Delist(kStartList, c);
+      if (c->started_) continue;
       c->started_ = true;
       Guarded(c, "Start", [&] { c->Start(); });
     }
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
-  }
+  RunFrameList(kUpdateList);
 
   time_.phase = FramePhase::Routines;
   routines_.RunFramePass();
 
   time_.phase = FramePhase::LateUpdate;
-  const size_t m = std::min(n, registry_.size());
-  for (size_t i = 0; i < m; ++i) {
-    Component* c = registry_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled())
-      Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
-  }
+  RunFrameList(kLateList);
 
   time_.phase = FramePhase::Animate;
+  Guarded(nullptr, "animate step", [&] { systems_->Animate(); });
   RunHooks(FramePhase::Animate);
   time_.phase = FramePhase::Render;
+  Guarded(nullptr, "render step", [&] { systems_->Render(); });
   RunHooks(FramePhase::Render);
 
   time_.phase = FramePhase::EndOfFrame;
@@ -434,9 +507,25 @@ void World::Frame(float unscaledDelta) {
 
   time_.phase = FramePhase::Destroy;
   ProcessDestroys();
+  FreeDestroyed();
   resources_.EndFrame();
   CompactRegistry();
+  CompactFrameLists();
   time_.phase = FramePhase::Idle;
+}
+
+void World::RunFrameList(int list) {
+  auto& v = frameLists_[list];
+  const bool update = list == kUpdateList;
+  for (size_t i = 0, n = v.size(); i < n; ++i) {
+    Component* c = v[i];
+    if (!c || !c->started_) continue;
+    if (update)
+      Guarded(c, "Update", [&] { c->Update(); });
+    else
+      Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    if (update ? c->noUpdate_ : c->noLateUpdate_) Delist(list, c);
+  }
 }
 
 void World::NotifyApplicationPause(bool paused) {

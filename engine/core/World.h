@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -52,6 +53,9 @@ class World {
   // The world the game's statics use: the newest live one unless another was made current.
   static World* Current();
   void MakeCurrent();
+  // Unique within the process, never reused: caches keyed by world use it, as a new world
+  // may be made at a dead one's address.
+  uint64_t id() const { return id_; }
 
   // --- objects ---
   // A new active object, a root of the scene being built or the active scene, or a child.
@@ -124,10 +128,16 @@ class World {
   void Frame(float unscaledDelta);
 
   using Hook = std::function<void(World&)>;
-  // Hooks run in registration order at their phase: Input (after input state is updated),
-  // Animate (tweens, then clip sampling) and Render. Returns an id for RemoveHook.
+  // Hooks run in registration order at their phase, after the world's own systems: Input
+  // (after input state is updated), Animate (after tweens and clips) and Render. Returns an
+  // id for RemoveHook.
   int AddHook(FramePhase phase, Hook hook);
   void RemoveHook(int id);
+
+  // Widgets, tweens, clips, drawing and sound of this world; made with it.
+  FrameSystems& systems() { return *systems_; }
+  // Null only while the world is being torn down.
+  FrameSystems* findSystems() const { return systems_.get(); }
 
   // --- services ---
   // Two streams so that sounds and effects never shift the board's rolls (replays stay
@@ -178,16 +188,24 @@ class World {
   void Activate(GameObject& o);    // o became active in the hierarchy
   void Deactivate(GameObject& o);  // o became hidden in the hierarchy
   void AwakeAndEnable(Component* c);
+  // Every change of "OnEnable ran" goes through here: it keeps the frame lists in step.
+  void SetEnabledCalled(Component* c, bool on);
+  void Enlist(int list, Component* c);
+  void Delist(int list, Component* c);
+  void RunFrameList(int list);
+  void CompactFrameLists();
   void ReleaseAwakeHold();
   void DestroyNow(GameObject* o);
   void DestroyNow(Component* c);
   void ProcessDestroys();
+  void FreeDestroyed();
   void CompactRegistry();
   void RunHooks(FramePhase phase);
   GameObject* CloneTree(const GameObject& src, Transform* parent, std::vector<std::pair<Object*, Object*>>& map,
                         std::vector<Component*>& made);
   void LogHookError(Component* c, const char* what, const char* message);
 
+  uint64_t id_;
   FrameTime time_;
   RoutineScheduler routines_;
   uint64_t runSeed_;
@@ -199,9 +217,13 @@ class World {
   AppFacts app_;
   Settings settings_;
   std::shared_ptr<WallClock> clock_;
+  std::unique_ptr<FrameSystems> systems_;
   std::list<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Component*> registry_;                // creation order, nullptr where removed
   size_t registryHoles_ = 0;
+  // Destroyed, handles emptied, memory kept until no walk of the frame can reach it.
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
   struct HookEntry {
@@ -213,6 +235,10 @@ class World {
   int nextHookId_ = 1;
   int awakeHolds_ = 0;
   std::vector<Ref<Component>> heldAwake_;
+  // Components to start, to update and to late-update; nullptr where one left.
+  static constexpr int kStartList = 0, kUpdateList = 1, kLateList = 2, kFrameLists = 3;
+  std::vector<Component*> frameLists_[kFrameLists];
+  size_t frameHoles_[kFrameLists] = {0, 0, 0};
   bool tearingDown_ = false;
 };
 

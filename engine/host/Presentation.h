@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/ComponentList.h"
+#include "engine/core/FrameSystems.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiEvents.h"
@@ -10,29 +12,32 @@
 
 namespace eng {
 
+class Animation;
+class Animator;
+class ParticleSystem;
 class World;
 
 // What a player sees and hears, for one world: the tweens, the clip players' stepping, the
-// widget event dispatcher, the renderer and the mixer. Made on first use and kept on a
-// hidden object that survives scene loads, so it lives exactly as long as its world.
-class Presentation {
+// widget event dispatcher, the renderer and the mixer. The world makes it when it is made
+// and drops it last, so its frame steps run in one fixed order from the first frame.
+class Presentation : public FrameSystems {
  public:
   explicit Presentation(World& world);
-  ~Presentation();
+  ~Presentation() override;
   Presentation(const Presentation&) = delete;
   Presentation& operator=(const Presentation&) = delete;
 
-  // The world's presentation, made when it has none yet.
+  // The world's presentation.
   static Presentation& Of(World& world);
-  // The world's presentation or null, never making one (for teardown paths).
+  // The world's presentation, or null while the world is being torn down.
   static Presentation* Find(const World& world);
 
-  TweenManager& tweens() { return tweens_; }
-  UiEvents& ui() { return ui_; }
+  TweenManager& tweens() override { return tweens_; }
+  UiEvents& ui() override { return ui_; }
   // The renderer, made on first use (fonts and sprites load through it).
-  RenderSystem& render();
+  RenderSystem& render() override;
   bool hasRenderer() const { return render_ != nullptr; }
-  AudioMixer& audio() { return *audio_; }
+  AudioMixer& audio() override { return *audio_; }
   // The headless mixer's record, or null when a device mixer plays.
   HeadlessMixer* recorder() { return dynamic_cast<HeadlessMixer*>(audio_.get()); }
   // Plays through the sound device from now on (silent when there is none).
@@ -45,15 +50,21 @@ class Presentation {
   // Draws the world and writes the frame as a PNG; false when it could not.
   bool SaveScreenshot(const std::string& path);
 
- private:
-  void Animate();
+  void EnabledChanged(Component& component, bool on) override;
+  void AfterInput() override;
+  void Animate() override;
+  void Render() override;
 
+ private:
   World& world_;
   TweenManager tweens_;
   UiEvents ui_;
   std::unique_ptr<RenderSystem> render_;
   std::unique_ptr<AudioMixer> audio_;
-  int hooks_[3] = {0, 0, 0};
+  // What the animate step advances: only the active and enabled ones.
+  ComponentList<Animator> animators_;
+  ComponentList<Animation> animations_;
+  ComponentList<ParticleSystem> particles_;
 };
 
 }  // namespace eng

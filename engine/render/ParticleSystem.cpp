@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shapes.h"
@@ -33,7 +32,6 @@ TextureHandle Dot(RenderSystem& sys) {
 }  // namespace
 
 void ParticleSystem::Awake() {
-  Presentation::Of(world());
   // Effects draw from the cosmetic stream so they never shift gameplay rolls.
   sim_.Reseed(world().cosmeticRandom().NextU32());
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/render/ColorTarget.h"
 
 namespace eng::tween {
@@ -26,7 +26,7 @@ ColorTarget* Colored(Component& c) { return dynamic_cast<ColorTarget*>(&c); }
 
 }  // namespace
 
-TweenManager& Manager(World& world) { return Presentation::Of(world).tweens(); }
+TweenManager& Manager(World& world) { return world.systems().tweens(); }
 
 Vector3Tween Move(Transform& t, Vector3 to, float duration) {
   return On<Vector3>(t, to, duration, [](Transform& x) { return x.position(); },

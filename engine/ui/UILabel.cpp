@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 
 namespace eng {
@@ -19,7 +19,7 @@ const TextLayout& UILabel::Layout() {
   req.lineSpacing = float(spacingY);
   req.width = overflow == Overflow::ResizeFreely ? 0 : float(width);
   req.height = overflow == Overflow::ResizeFreely || overflow == Overflow::ResizeHeight ? 0 : float(height);
-  const TextLayout& layout = Presentation::Of(world()).render().text().Layout(req);
+  const TextLayout& layout = world().systems().render().text().Layout(req);
   if (overflow == Overflow::ResizeFreely) {
     width = int(std::ceil(layout.width));
     height = int(std::ceil(layout.height));

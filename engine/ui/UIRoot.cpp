@@ -2,14 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
 
 namespace eng {
 
 UIRoot* UIRoot::Create(World& world, const std::string& name, float cameraDepth) {
-  Presentation::Of(world);
   GameObject* root = world.CreateObject(name);
   root->SetLayer(kUiLayer);
   auto* ui = root->AddComponent<UIRoot>();

@@ -1,13 +1,12 @@
 #include "engine/ui/UISprite.h"
 
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
 #include "engine/render/RenderSystem.h"
 
 namespace eng {
 
 void UISprite::MakePixelPerfect() {
-  TextureHandle tex = Presentation::Of(world()).render().sprites().Get(atlas, spriteName);
+  TextureHandle tex = world().systems().render().sprites().Get(atlas, spriteName);
   if (tex) SetDimensions(tex->Width(), tex->Height());
 }
 

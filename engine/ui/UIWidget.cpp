@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/host/Presentation.h"
 #include "engine/render/Colliders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIPanel.h"
@@ -22,7 +21,7 @@ UIPanel* UIPanel::parentPanel() const {
   return parent ? parent->gameObject().GetComponentInParent<UIPanel>() : nullptr;
 }
 
-void UIWidget::Awake() { Presentation::Of(world()); }
+void UIWidget::Awake() {}
 
 UIPanel* UIWidget::panel() const { return gameObject().GetComponentInParent<UIPanel>(); }
 

@@ -1,5 +1,6 @@
 #include "game/app/SceneLoader.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/app/MainManager.h"
@@ -8,6 +9,10 @@ namespace game {
 
 std::string SceneLoader::preScene;
 std::string SceneLoader::curScene;
+
+namespace {
+const eng::StaticReset kReset(&SceneLoader::Reset);
+}  // namespace
 
 void SceneLoader::ChangedScene(const std::string& next) {
   preScene = curScene;

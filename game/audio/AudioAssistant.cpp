@@ -1,6 +1,7 @@
 #include "game/audio/AudioAssistant.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -9,6 +10,10 @@ namespace game {
 
 eng::Ref<AudioAssistant> AudioAssistant::main;
 std::vector<std::string> AudioAssistant::mixBuffer;
+
+namespace {
+const eng::StaticReset kReset([] { AudioAssistant::mixBuffer.clear(); });
+}  // namespace
 
 void AudioAssistant::Awake() { main = this; }
 

@@ -1,11 +1,16 @@
 #include "game/battle/UnitManager.h"
 
+#include "engine/core/StaticReset.h"
 #include "game/player/UserData.h"
 #include "game/rules/SceneSingleton.h"
 
 namespace game {
 
 int BattleUnit::actionCount = 0;
+
+namespace {
+const eng::StaticReset kReset([] { BattleUnit::actionCount = 0; });
+}  // namespace
 eng::Ref<UnitManager> UnitManager::ins;
 
 UnitManager* UnitManager::Create() { return CreateSceneSingleton(ins, "UnitManager", false); }

@@ -1,5 +1,6 @@
 #include "game/data/ItemDic.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/log/Log.h"
 #include "game/data/TextNumber.h"
 
@@ -16,6 +17,9 @@ Loaded& State() {
   static Loaded state;
   return state;
 }
+
+// Tables are read at each world's start-up; none carry over from another world.
+const eng::StaticReset kReset(&ItemDic::Reset);
 
 }  // namespace
 

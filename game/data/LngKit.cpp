@@ -1,5 +1,6 @@
 #include "game/data/LngKit.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/data/Languages.h"
@@ -20,6 +21,9 @@ LngState& State() {
   static LngState state;
   return state;
 }
+
+// Each world starts in the default language with texts read from its own settings.
+const eng::StaticReset kReset([] { State() = LngState(); });
 
 }  // namespace
 

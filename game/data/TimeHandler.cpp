@@ -1,6 +1,7 @@
 #include "game/data/TimeHandler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -12,6 +13,8 @@ int& Count() {
   static int count = 0;
   return count;
 }
+
+const eng::StaticReset kReset([] { Count() = 0; });
 
 void SetScale(float scale) {
   if (auto* world = eng::World::Current()) world->SetTimeScale(scale);

@@ -1,11 +1,19 @@
 #include "game/player/PlayTime.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 
 namespace game {
 
 std::int64_t PlayTime::lastPlayedTime = 0;
 float PlayTime::offsetTime = 0.0f;
+
+namespace {
+const eng::StaticReset kReset([] {
+  PlayTime::lastPlayedTime = 0;
+  PlayTime::offsetTime = 0.0f;
+});
+}  // namespace
 
 namespace {
 

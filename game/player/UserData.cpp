@@ -1,5 +1,6 @@
 #include "game/player/UserData.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/log/Log.h"
 #include "game/data/Const.h"
 #include "game/data/ItemStage.h"
@@ -9,6 +10,11 @@
 namespace game {
 
 std::unique_ptr<UserData> UserData::data;
+
+namespace {
+// The live record is the running world's; the save on disk is what outlives it.
+const eng::StaticReset kReset([] { UserData::data.reset(); });
+}  // namespace
 
 int UserData::GetIdxById(int itemId) const {
   auto it = dicHasItem.find(itemId);

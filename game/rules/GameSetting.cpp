@@ -1,5 +1,6 @@
 #include "game/rules/GameSetting.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/log/Log.h"
 #include "game/data/ItemStage.h"
 
@@ -7,6 +8,10 @@ namespace game {
 
 int GameSetting::pSelectLevel = -1;
 int GameSetting::pSelectStageIdx = -1;
+
+namespace {
+const eng::StaticReset kReset(&GameSetting::Reset);
+}  // namespace
 
 void GameSetting::SetLevel(int level) {
   const ItemStage* row = ItemStage::GetByLevel(level);

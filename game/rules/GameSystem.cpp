@@ -1,5 +1,6 @@
 #include "game/rules/GameSystem.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/data/Const.h"
@@ -40,6 +41,10 @@ const std::vector<int>* Cleared() { return UserData::data ? &UserData::data->cle
 
 eng::Ref<GameSystem> GameSystem::ins;
 bool GameSystem::ladyBirdTime = false;
+
+namespace {
+const eng::StaticReset kReset([] { GameSystem::ladyBirdTime = false; });
+}  // namespace
 int& GameSystem::loading = UiSystem::loading;
 
 GameSystem* GameSystem::Create() {

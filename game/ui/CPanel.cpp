@@ -1,6 +1,7 @@
 #include "game/ui/CPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "game/board/Utils.h"
 
@@ -8,6 +9,13 @@ namespace game {
 
 int CPanel::uiAnimation = 0;
 std::string Utils::waitingStatus;
+
+namespace {
+const eng::StaticReset kReset([] {
+  CPanel::uiAnimation = 0;
+  Utils::waitingStatus.clear();
+});
+}  // namespace
 
 void CPanel::Awake() {
   if (!anim) anim = GetComponent<eng::Animation>();

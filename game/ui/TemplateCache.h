@@ -19,9 +19,9 @@ class TemplateCache {
   explicit TemplateCache(std::string path) : path_(std::move(path)) {}
 
   const eng::TemplateRef& Get(eng::World& world) {
-    if (!template_ || world_ != &world) {
+    if (!template_ || worldId_ != world.id()) {
       template_ = world.resources().LoadTemplate(path_);
-      world_ = &world;
+      worldId_ = world.id();
     }
     return template_;
   }
@@ -44,7 +44,7 @@ class TemplateCache {
 
  private:
   std::string path_;
-  eng::World* world_ = nullptr;
+  uint64_t worldId_ = 0;  // not the address: a new world may reuse a dead one's
   eng::TemplateRef template_;
 };
 

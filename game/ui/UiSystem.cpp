@@ -1,5 +1,6 @@
 #include "game/ui/UiSystem.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/host/Presentation.h"
 
 namespace game {
@@ -7,6 +8,11 @@ namespace game {
 int UiSystem::uiAnimationA = 0;
 int UiSystem::loading = 0;
 uint64_t UiSystem::epoch_ = 0;
+
+namespace {
+// Each world starts with no popup animating and no director loading.
+const eng::StaticReset kReset(&UiSystem::ResetCounters);
+}  // namespace
 
 void UiSystem::ResetCounters() {
   uiAnimationA = 0;

@@ -246,7 +246,7 @@ class Failing : public Component {
   }
   Routine FailNested() {
     co_await Fail();
-    ++reached;  // the caller goes on after a failed child
+    ++reached;  // never: a failed child fails its caller
   }
 };
 
@@ -261,7 +261,7 @@ TEST(Routines, ExceptionEndsOnlyThatRoutine) {
   EXPECT_FALSE(bad.IsRunning());
   EXPECT_TRUE(good.IsRunning());
   EXPECT_EQ(f->other, 4);
-  EXPECT_EQ(f->reached, 1);
+  EXPECT_EQ(f->reached, 0);
   EXPECT_TRUE(capture.Contains(spdlog::level::err, "broken routine"));
   EXPECT_TRUE(capture.Contains(spdlog::level::err, "fail"));
 }

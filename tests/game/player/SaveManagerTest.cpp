@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 class SaveManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ItemDic::Install(testing::SixHeroTables());
     eng::HeadlessOptions options;
     options.step = 0.5f;
     host_ = std::make_unique<eng::HeadlessHost>(options);
+    ItemDic::Install(testing::SixHeroTables());  // after the world: a new world starts with none
     host_->world().SetDataDir(dir_.path());
     host_->world().SetClock(std::make_shared<eng::FixedClock>(
         std::chrono::sys_days{std::chrono::December / 26 / 2026} + std::chrono::hours(11)));
