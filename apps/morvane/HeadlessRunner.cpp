@@ -1,5 +1,6 @@
 #include "apps/morvane/HeadlessRunner.h"
 
+#include "apps/morvane/CommandLine.h"
 #include "engine/host/Presentation.h"
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessHost.h"
@@ -17,10 +18,8 @@ int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)
   world.SetDataDir(options.dataDir);
   world.app().systemLanguage = eng::DetectSystemLanguage([](const char* k) { return std::getenv(k); });
   if (setup) setup(world);
-  if (world.scenes().IsRegistered(options.firstScene))
-    world.scenes().LoadScene(options.firstScene);
-  else
-    eng::LogWarn("no scene '{}' is registered; running an empty world", options.firstScene);
+  if (!FirstSceneKnown(world, options.firstScene)) return kBadCommandLine;
+  world.scenes().LoadScene(options.firstScene);
 
   int64_t ran = 0;
   while (ran < options.frames && !world.app().quitRequested()) {

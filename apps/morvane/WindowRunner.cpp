@@ -1,5 +1,6 @@
 #include "apps/morvane/WindowRunner.h"
 
+#include "apps/morvane/CommandLine.h"
 #include "engine/host/WindowHost.h"
 #include "engine/log/Log.h"
 
@@ -14,16 +15,15 @@ int RunWindow(const RunOptions& options, const std::function<void(eng::World&)>&
   eng::World world(wo);
   world.SetDataDir(options.dataDir);
   world.app().systemLanguage = eng::DetectSystemLanguage([](const char* k) { return std::getenv(k); });
+  // Setup only registers builders, so a bad --scene is refused before a window opens.
+  if (setup) setup(world);
+  if (!FirstSceneKnown(world, options.firstScene)) return kBadCommandLine;
   eng::WindowHost host(world);
   if (!host.Ok()) {
     std::fprintf(stderr, "morvane: cannot open a window: %s; try --headless\n", host.error().c_str());
     return 1;
   }
-  if (setup) setup(world);
-  if (world.scenes().IsRegistered(options.firstScene))
-    world.scenes().LoadScene(options.firstScene);
-  else
-    eng::LogWarn("no scene '{}' is registered; showing an empty world", options.firstScene);
+  world.scenes().LoadScene(options.firstScene);
   int64_t ran = host.Run();
   eng::LogInfo("window closed after {} frames", ran);
   return world.app().exitCode();

@@ -9,27 +9,30 @@ fail=0
 expect() {  # expect <exit code> <what> -- args...
   local want=$1 what=$2
   shift 3
-  "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
+  timeout 60 "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
   local got=$?
   if [[ $got -ne $want ]]; then
     echo "FAIL $what: exit $got, wanted $want"; cat "$tmp/out" "$tmp/err"; fail=1
   fi
 }
 
-one_line_error() {  # the last run printed exactly one line on stderr naming $1
-  if [[ $(wc -l <"$tmp/err") -ne 1 ]] || ! grep -q -- "$1" "$tmp/err"; then
-    echo "FAIL error for $1 is not one line naming it:"; cat "$tmp/err"; fail=1
+one_line_error() {  # the last run printed exactly one line on stderr holding $1
+  if [[ $(wc -l <"$tmp/err") -ne 1 ]] || ! grep -qF -- "$1" "$tmp/err"; then
+    echo "FAIL error is not one line holding '$1':"; cat "$tmp/err"; fail=1
   fi
 }
 
 expect 0 "headless run" -- --headless --frames 3 --seed 9 --data-dir "$tmp/data"
 grep -q "ran 3 frames" "$tmp/out" || { echo "FAIL headless run output"; cat "$tmp/out"; fail=1; }
+# The lobby logs as it starts: those lines go to stderr, stdout keeps the run's summary.
+grep -q "\[info\]" "$tmp/err" || { echo "FAIL no log line on stderr"; cat "$tmp/err"; fail=1; }
+if grep -q "\[info\]\|\[warning\]\|\[error\]" "$tmp/out"; then echo "FAIL log lines on stdout"; cat "$tmp/out"; fail=1; fi
 expect 0 "headless screenshot" -- --headless --scene Sample --frames 2 --data-dir "$tmp/data" --screenshot "$tmp/shot.png"
 [[ -s "$tmp/shot.png" ]] || { echo "FAIL screenshot not written"; fail=1; }
-expect 2 "screenshot needs headless" -- --frames 2 --data-dir "$tmp/data" --screenshot "$tmp/shot.png"
-one_line_error "screenshot"
+expect 0 "screenshot name in capitals" -- --headless --scene Sample --frames 1 --data-dir "$tmp/data" --screenshot "$tmp/SHOT.PNG"
+[[ -s "$tmp/SHOT.PNG" ]] || { echo "FAIL capital .PNG screenshot not written"; fail=1; }
 # With no display the window mode says so and points to the headless mode.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$tmp/data" >"$tmp/out" 2>"$tmp/err"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$bin" --data-dir "$tmp/data" >"$tmp/out" 2>"$tmp/err"
 got=$?
 if [[ $got -ne 1 ]] || ! grep -q "cannot open a window" "$tmp/err" || ! grep -q -- "--headless" "$tmp/err"; then
   echo "FAIL no display: exit $got"; cat "$tmp/err"; fail=1
@@ -38,15 +41,35 @@ expect 0 "help" -- --help
 grep -q -- "--data-dir" "$tmp/out" || { echo "FAIL help lists --data-dir"; fail=1; }
 expect 0 "version" -- --version
 grep -q "morvane" "$tmp/out" || { echo "FAIL version"; fail=1; }
-expect 2 "frames not a number" -- --headless --frames abc --data-dir "$tmp/data"
-one_line_error "frames"
-expect 2 "frames zero" -- --headless --frames 0 --data-dir "$tmp/data"
-one_line_error "frames"
-expect 2 "seed negative" -- --headless --seed -4 --data-dir "$tmp/data"
-one_line_error "seed"
-expect 2 "unknown option" -- --speed 3
-one_line_error "speed"
+
+# Bad command lines: exit code | what the one line on stderr holds | arguments.
+# Each run also gets --data-dir; none may write a screenshot.
 touch "$tmp/plainfile"
+bad_lines=(
+  "2|--frames: a whole number from 1 to|--headless --frames abc"
+  "2|--frames: a whole number from 1 to|--headless --frames 1.5"
+  "2|--frames: 0 is out of range|--headless --frames 0"
+  "2|--seed: a whole number from 0 to 9223372036854775807 is expected, not 'abc'|--headless --seed abc"
+  "2|--seed: -4 is out of range|--headless --seed -4"
+  "2|--seed: 99999999999999999999 is out of range|--headless --seed 99999999999999999999"
+  "2|--scene: no scene 'Nope'; the scenes are|--headless --frames 1 --scene Nope"
+  "2|--scene: no scene 'Nope'; the scenes are|--frames 1 --scene Nope"
+  "2|--screenshot: the file name must end in .png, not '$tmp/shot.jpg'|--headless --frames 1 --screenshot $tmp/shot.jpg"
+  "2|--screenshot: the file name must end in .png|--headless --frames 1 --screenshot $tmp/png"
+  "2|--screenshot: only with --headless|--frames 2 --screenshot $tmp/shot.png"
+  "2|--store|--headless --store maybe"
+  "2|--speed|--speed 3"
+)
+for row in "${bad_lines[@]}"; do
+  IFS='|' read -r code fragment args <<<"$row"
+  # shellcheck disable=SC2086  # the arguments are words on purpose
+  expect "$code" "$args" -- $args --data-dir "$tmp/data"
+  one_line_error "$fragment"
+done
+[[ -e "$tmp/shot.jpg" || -e "$tmp/png" ]] && { echo "FAIL a refused screenshot was written"; fail=1; }
+# The scene list names what there is, so the player can pick one.
+expect 2 "unknown scene lists the scenes" -- --headless --scene Nope --data-dir "$tmp/data"
+one_line_error "Sample"
 expect 2 "data dir is a file" -- --headless --frames 1 --data-dir "$tmp/plainfile"
 one_line_error "data-dir"
 exit $fail

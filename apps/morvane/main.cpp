@@ -1,3 +1,4 @@
+#include "apps/morvane/CommandLine.h"
 #include "apps/morvane/HeadlessRunner.h"
 #include "apps/morvane/WindowRunner.h"
 #include "content/lobby/LobbyScenes.h"
@@ -16,18 +17,11 @@
 #include <string>
 #include <system_error>
 
-namespace {
-
-// A bad command line is one line on stderr and exit code 2.
-int Usage(const std::string& message) {
-  std::string line = message.substr(0, message.find('\n'));
-  std::fprintf(stderr, "morvane: %s (see --help)\n", line.c_str());
-  return 2;
-}
-
-}  // namespace
+using morvane::Usage;
 
 int main(int argc, char** argv) {
+  // Log lines share stderr with option errors; stdout keeps the run's own output.
+  eng::LogToStderr();
   CLI::App app{"Morvane: a match-three puzzle role-playing game"};
   bool headless = false;
   int64_t frames = 600;
@@ -37,11 +31,11 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("morvane ") + MORVANE_VERSION);
   app.add_flag("--headless", headless, "Run without a window, with a fixed time step of 1/60 s");
   app.add_option("--frames", frames, "Frames to run in headless mode")
-      ->check(CLI::Range(int64_t{1}, int64_t{1} << 40))
+      ->check(morvane::WholeNumber(1, int64_t{1} << 40))
       ->capture_default_str();
   // A signed target with a range: an unsigned one would take "-4" as a huge seed.
   app.add_option("--seed", seed, "Seed of the random source")
-      ->check(CLI::Range(int64_t{0}, INT64_MAX))
+      ->check(morvane::WholeNumber(0, INT64_MAX))
       ->capture_default_str();
   app.add_option("--data-dir", dataDir, "Folder for the save file and settings")->capture_default_str();
   std::string store = "decline";
@@ -54,7 +48,8 @@ int main(int argc, char** argv) {
   app.add_flag("--dev", dev, "Place the developer console and test buttons in the lobby");
   app.add_option("--scene", scene, "Scene to start in (\"Sample\" shows the engine's sample scene)")
       ->capture_default_str();
-  app.add_option("--screenshot", screenshot, "Headless mode: save the last frame as a PNG file");
+  app.add_option("--screenshot", screenshot, "Headless mode: save the last frame as a PNG file")
+      ->check(morvane::PngFileName());
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

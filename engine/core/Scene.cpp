@@ -33,6 +33,12 @@ void SceneManager::Register(std::string name, SceneBuilder build) { builders_[st
 
 bool SceneManager::IsRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
+std::vector<std::string> SceneManager::RegisteredNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : builders_) names.push_back(entry.first);
+  return names;
+}
+
 void SceneManager::Build(Scene* scene, const SceneBuilder& build) {
   Scene* outer = building_;
   building_ = scene;

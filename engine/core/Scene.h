@@ -39,6 +39,8 @@ class SceneManager {
 
   void Register(std::string name, SceneBuilder build);
   bool IsRegistered(std::string_view name) const;
+  // Every registered name, sorted.
+  std::vector<std::string> RegisteredNames() const;
 
   // Builds the scene now. Single unloads every other scene first (their objects are
   // destroyed at the end of the frame; persistent objects stay). nullptr when unknown.

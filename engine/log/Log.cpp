@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
 
@@ -26,6 +27,11 @@ class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
  private:
   std::vector<LogLine> lines_;
 };
+
+void LogToStderr() {
+  // Meant for the start of a program, before any capture adds its sink.
+  spdlog::default_logger()->sinks() = {std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+}
 
 LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
   spdlog::default_logger()->sinks().push_back(sink_);

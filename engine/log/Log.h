@@ -23,6 +23,9 @@ void LogError(spdlog::format_string_t<Args...> fmt, Args&&... args) {
   spdlog::error(fmt, std::forward<Args>(args)...);
 }
 
+// Sends the log to stderr instead of stdout, for programs whose stdout is their output.
+void LogToStderr();
+
 struct LogLine {
   spdlog::level::level_enum level;
   std::string text;

@@ -1,5 +1,8 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
 #include <cmath>
 
 namespace eng {
@@ -30,6 +33,16 @@ Tween& Tween::SetGuard(std::function<bool()> alive) {
   guard_ = std::move(alive);
   return *this;
 }
+Tween& Tween::SetOwner(Component& owner, bool pauseWithOwner) {
+  owner_ = Ref<Component>(&owner);
+  hasOwner_ = true;
+  pauseWithOwner_ = pauseWithOwner;
+  return *this;
+}
+Tween& Tween::SetTarget(Object& target) {
+  target_ = Ref<Object>(&target);
+  return *this;
+}
 Tween& Tween::SetId(std::string id) {
   id_ = std::move(id);
   return *this;
@@ -53,7 +66,22 @@ Tween& Tween::OnKill(std::function<void()> fn) {
 
 float Tween::FullDuration() const { return loops_ < 0 ? -1.0f : duration_ * float(loops_); }
 
+TweenStatus Tween::Status() const {
+  if (completed_) return TweenStatus::Completed;
+  return IsKilled() ? TweenStatus::Killed : TweenStatus::Running;
+}
+
+bool Tween::OwnerGone() const {
+  if (!hasOwner_) return false;
+  Component* o = owner_.get();
+  return !o || o->gameObject().IsDestroying();
+}
+
+bool Tween::PausedByOwner() const { return pauseWithOwner_ && !OwnerGone() && !owner_->isActiveAndEnabled(); }
+
 bool Tween::GuardHolds() {
+  // A gone owner ends the tween quietly: its callbacks may reach into the owner.
+  if (OwnerGone()) return false;
   if (!guard_ || guard_()) return true;
   Kill(false);
   return false;
@@ -67,7 +95,7 @@ void Tween::GotoTime(double t, bool snapToLoopEnd) {
     if (onStart_) {
       auto keep = shared_from_this();
       onStart_();
-      if (killed_) return;
+      if (!IsActive()) return;
     }
   }
   int loop = 0;
@@ -96,14 +124,14 @@ void Tween::GotoTime(double t, bool snapToLoopEnd) {
   if (loopType_ == LoopType::Yoyo && (loop % 2) == 1) p = 1 - p;
   float eased = curve_ ? curve_(p) : Evaluate(ease_, p);
   Apply(eased, loop);
-  if (onUpdate_ && !killed_) {
+  if (onUpdate_ && IsActive()) {
     auto keep = shared_from_this();
     onUpdate_();
   }
 }
 
 bool Tween::Advance(double dt) {
-  if (!IsActive() || paused_) return false;
+  if (!IsActive() || paused_ || PausedByOwner()) return false;
   if (!GuardHolds()) return false;
   elapsed_ += dt;
   if (elapsed_ < delay_) return false;
@@ -112,7 +140,7 @@ bool Tween::Advance(double dt) {
   bool done = full >= 0 && t >= full - 1e-9;
   if (done) t = full;
   GotoTime(t);
-  if (done && !killed_) {
+  if (done && IsActive()) {
     Finish();
     return true;
   }
@@ -120,7 +148,7 @@ bool Tween::Advance(double dt) {
 }
 
 void Tween::Finish() {
-  if (completed_ || killed_) return;
+  if (!IsActive()) return;
   completed_ = true;
   completedLoops_ = loops_ < 0 ? completedLoops_ : loops_;
   auto keep = shared_from_this();
@@ -131,7 +159,7 @@ void Tween::Finish() {
 void Tween::RunKill() {
   if (killRun_) return;
   killRun_ = true;
-  if (onKill_) {
+  if (onKill_ && !OwnerGone()) {
     auto fn = std::move(onKill_);
     fn();
   }
@@ -144,7 +172,7 @@ void Tween::Kill(bool complete) {
     // A tween that loops forever ends at the end of its current loop.
     double end = loops_ < 0 ? double(lastLoop_ + 1) * duration_ : double(FullDuration());
     if (!guard_ || guard_()) GotoTime(end, true);
-    if (!killed_) {
+    if (IsActive()) {
       Finish();
       return;
     }

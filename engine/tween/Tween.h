@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/render/Geometry.h"
 #include "engine/tween/Ease.h"
 
@@ -9,11 +10,14 @@
 
 namespace eng {
 
+class Component;
 class Sequence;
 class TweenManager;
 
 enum class TimeMode { Scaled, Unscaled };
 enum class LoopType { Restart, Yoyo, Incremental };
+// How a tween ended, so a waiter can tell a finished tween from a stopped one.
+enum class TweenStatus { Running, Completed, Killed };
 
 // One timed change. Made through TweenManager (or one of the helpers built on it), which
 // advances it every frame until it completes or is killed. The start value is read on the
@@ -34,6 +38,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetUnscaled(bool unscaled) { return SetTimeMode(unscaled ? TimeMode::Unscaled : TimeMode::Scaled); }
   // The tween stops (killed, not completed) once this reads false: a destroyed target.
   Tween& SetGuard(std::function<bool()> alive);
+  // The component whose state the callbacks touch. Once it is destroyed (or its object is
+  // being destroyed) the tween reads killed and none of its callbacks run again, OnKill
+  // included. With pauseWithOwner it also waits while the owner is disabled or hidden.
+  Tween& SetOwner(Component& owner, bool pauseWithOwner = false);
+  // What the tween changes, for TweenManager::KillByTarget; the object helpers set it.
+  Tween& SetTarget(Object& target);
   Tween& SetId(std::string id);
   Tween& OnStart(std::function<void()> fn);
   Tween& OnUpdate(std::function<void()> fn);
@@ -45,9 +55,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Pause() { paused_ = true; }
   void Play() { paused_ = false; }
 
-  bool IsActive() const { return !killed_ && !completed_; }
+  bool IsActive() const { return !killed_ && !completed_ && !OwnerGone(); }
   bool IsComplete() const { return completed_; }
-  bool IsKilled() const { return killed_; }
+  bool IsKilled() const { return !completed_ && (killed_ || OwnerGone()); }
+  TweenStatus Status() const;
   bool IsPlaying() const { return IsActive() && !paused_; }
   bool InSequence() const { return inSequence_; }
   float Delay() const { return delay_; }
@@ -59,6 +70,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   int CompletedLoops() const { return completedLoops_; }
   TimeMode GetTimeMode() const { return timeMode_; }
   const std::string& Id() const { return id_; }
+  Component* Owner() const { return owner_.get(); }
+  Object* Target() const { return target_.get(); }
 
  protected:
   explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
@@ -81,6 +94,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // snapToLoopEnd puts a time on a loop boundary at the end of the earlier loop.
   void GotoTime(double t, bool snapToLoopEnd = false);
   bool GuardHolds();
+  bool OwnerGone() const;
+  bool PausedByOwner() const;
   void Finish();
   void RunKill();
 
@@ -92,6 +107,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   EaseFunction curve_;
   TimeMode timeMode_ = TimeMode::Scaled;
   std::function<bool()> guard_;
+  Ref<Component> owner_;
+  Ref<Object> target_;
+  bool hasOwner_ = false;
+  bool pauseWithOwner_ = false;
   std::function<void()> onStart_, onUpdate_, onComplete_, onKill_;
   std::string id_;
 

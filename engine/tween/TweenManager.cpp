@@ -27,11 +27,24 @@ std::shared_ptr<ValueTween<float>> TweenManager::Value(float from, float to, flo
 SequenceHandle TweenManager::NewSequence() { return Add(std::make_shared<Sequence>()); }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
+  return KillWhere([id](const Tween& t) { return t.Id() == id; }, complete);
+}
+
+int TweenManager::KillByTarget(const Object& target, bool complete) {
+  return KillWhere([&target](const Tween& t) { return t.Target() == &target; }, complete);
+}
+
+int TweenManager::KillByOwner(const Component& owner, bool complete) {
+  return KillWhere([&owner](const Tween& t) { return t.Owner() == &owner; }, complete);
+}
+
+int TweenManager::KillWhere(const std::function<bool(const Tween&)>& match, bool complete) {
   int count = 0;
+  // Indexed: a kill callback may add tweens to either list.
   for (auto* list : {&running_, &pending_})
     for (size_t i = 0; i < list->size(); ++i) {
       TweenHandle t = (*list)[i];
-      if (t && !t->InSequence() && t->IsActive() && t->Id() == id) {
+      if (t && !t->InSequence() && t->IsActive() && match(*t)) {
         t->Kill(complete);
         ++count;
       }

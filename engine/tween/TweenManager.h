@@ -3,6 +3,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,13 +32,18 @@ class TweenManager {
   std::shared_ptr<ValueTween<float>> Value(float from, float to, float duration, std::function<void(float)> onValue);
   SequenceHandle NewSequence();
 
-  // Kills every tween with this id; returns how many.
+  // Kill every running tween (sequences whole, not their children) with this id, target
+  // or owner; each returns how many.
   int KillById(std::string_view id, bool complete = false);
+  int KillByTarget(const Object& target, bool complete = false);
+  int KillByOwner(const Component& owner, bool complete = false);
   void KillAll(bool complete = false);
   // Running tweens, sequences counted once (their children are inside them).
   int ActiveCount() const;
 
  private:
+  int KillWhere(const std::function<bool(const Tween&)>& match, bool complete);
+
   std::vector<TweenHandle> running_;
   std::vector<TweenHandle> pending_;
 };

@@ -19,6 +19,7 @@ std::shared_ptr<ValueTween<V>> On(Transform& t, V to, float duration, G get, S s
       [r = Ref<Transform>(&t), get] { return get(*r); }, [r = Ref<Transform>(&t), set](const V& v) { set(*r, v); },
       to, duration);
   tw->SetGuard(Alive(t));
+  tw->SetTarget(t);
   return tw;
 }
 
@@ -67,6 +68,7 @@ std::shared_ptr<ValueTween<Color>> ToColor(Component& c, Color to, float duratio
       },
       to, duration);
   tw->SetGuard(Alive(c));
+  tw->SetTarget(c);
   return tw;
 }
 
@@ -83,12 +85,20 @@ std::shared_ptr<ValueTween<float>> Fade(Component& c, float alpha, float duratio
       },
       alpha, duration);
   tw->SetGuard(Alive(c));
+  tw->SetTarget(c);
   return tw;
 }
 
 std::shared_ptr<ValueTween<float>> Value(World& world, float from, float to, float duration,
                                          std::function<void(float)> onValue) {
   return Manager(world).Value(from, to, duration, std::move(onValue));
+}
+
+std::shared_ptr<ValueTween<float>> Value(Component& owner, float from, float to, float duration,
+                                         std::function<void(float)> onValue) {
+  auto tw = Value(owner.world(), from, to, duration, std::move(onValue));
+  tw->SetOwner(owner);
+  return tw;
 }
 
 SequenceHandle NewSequence(World& world) { return Manager(world).NewSequence(); }

@@ -33,10 +33,13 @@ std::shared_ptr<ValueTween<Color>> ToColor(Component& colored, Color to, float d
 // A float from a to b, each value handed to onValue; it has no target to guard.
 std::shared_ptr<ValueTween<float>> Value(World& world, float from, float to, float duration,
                                          std::function<void(float)> onValue);
+// The same, owned by the component whose state onValue changes (see Tween::SetOwner).
+std::shared_ptr<ValueTween<float>> Value(Component& owner, float from, float to, float duration,
+                                         std::function<void(float)> onValue);
 SequenceHandle NewSequence(World& world);
 TweenManager& Manager(World& world);
 
-// co_await tween::Done(t): goes on when the tween completes or is killed.
+// co_await tween::Done(t): goes on when the tween completes or is killed; t->Status() tells which.
 inline WaitUntil Done(TweenHandle t) {
   return WaitUntil{[t = std::move(t)] { return !t || !t->IsActive(); }};
 }

@@ -5,6 +5,7 @@
 #include "game/app/SceneLoader.h"
 #include "game/app/UILoading.h"
 #include "game/board/Utils.h"
+#include "game/rules/GameSetting.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/UiSystem.h"
 
@@ -14,6 +15,8 @@ eng::Ref<GameManager> GameManager::ins;
 
 void GameManager::Awake() {
   ins = this;
+  // Every try of a level rolls the same, whatever the lobby drew before.
+  world().SeedGameplayForLevel(GameSetting::selectedLevel());
   SceneLoader::ChangedScene("Game");
 }
 

@@ -42,9 +42,9 @@ eng::Routine UiRewardBox::BoxRoutine(int rewardId) {
   if (animBox) animBox->Play("02");
   if (clipBoxOpen && PSoundManager::ins) PSoundManager::ins->PlayEffectOneShot(clipBoxOpen);
   if (tnBox) {
-    eng::Ref<eng::Transform> box = tnBox;
+    // It stops with its transform (the helper guards it) and with the popup that owns it.
     auto spin = eng::tween::LocalRotate(*tnBox, {0, 360, 0}, kSpinSeconds);
-    spin->SetLoops(2, eng::LoopType::Restart).SetEase(eng::Ease::Linear).SetGuard([box] { return bool(box); });
+    spin->SetLoops(2, eng::LoopType::Restart).SetEase(eng::Ease::Linear).SetOwner(*this);
   }
   co_await eng::WaitSeconds{kSpinSeconds};
   co_await eng::WaitSeconds{kHoldSeconds};

@@ -20,6 +20,7 @@ void AnimFocus::Play() {
   else
     backup = tnSelf->localScale();
   seq = eng::tween::NewSequence(world());
+  seq->SetOwner(*this);
   if (delay > 0) seq->AppendInterval(delay);
   seq->Append(eng::tween::Scale(*tnSelf, toScale, playTime * 0.5f)->SetEase(eng::Ease::OutExpo));
   seq->Append(eng::tween::Scale(*tnSelf, backup, playTime * 0.5f)->SetEase(eng::Ease::InExpo));

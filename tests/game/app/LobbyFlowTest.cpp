@@ -118,6 +118,23 @@ INSTANTIATE_TEST_SUITE_P(Orders, LobbyRoundTrip,
                                            RoundTrip{Result::GoToUpgrade, "GoToUpgrade"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LobbyFixture, ALevelTriedAgainRollsAsItsFirstTry) {
+  auto rolls = [this] {
+    std::vector<int> out;
+    for (int i = 0; i < 16; ++i) out.push_back(world().gameplayRandom().Range(0, 1 << 30));
+    return out;
+  };
+  ReachLobby();
+  PlayFromStageInfo(1);
+  ASSERT_TRUE(Until([this] { return LevelReady(); }));
+  const std::vector<int> first = rolls();
+  world().cosmeticRandom().Value();
+  eng::Ref<GameManager> firstTry = GameManager::ins;
+  GameManager::ins->Quit(Result::TryAgain);
+  ASSERT_TRUE(Until([&] { return !firstTry && LevelReady(); }));
+  EXPECT_EQ(rolls(), first);
+}
+
 TEST_F(LobbyFixture, ReplayWithoutHeartsStaysOnTheMapAndSaysWhy) {
   ReachLobby();
   PlayFromStageInfo(1);
