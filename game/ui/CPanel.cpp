@@ -7,7 +7,6 @@
 namespace game {
 
 int CPanel::uiAnimation = 0;
-std::string Utils::waitingStatus;
 
 void CPanel::Awake() {
   if (!anim) anim = GetComponent<eng::Animation>();
