@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/board/Chip.h"
+#include "game/board/StoneChip.h"
 #include "game/rules/GameSystem.h"
 
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -29,6 +33,17 @@ bool SessionAssistant::CanIBattle() const {
 }
 
 bool SessionAssistant::CanIWait() const { return CanIBattle(); }
+
+void SessionAssistant::SetScore(float s, Chip& chip) {
+  // Halves go to the even number.
+  int points = std::max(1, static_cast<int>(std::nearbyint(scoreC * s)) - 3);
+  if (chip.GetComponent<StoneChip>()) coinFromMonster += points;
+  scoreA += points;
+}
+
+void SessionAssistant::AddToSkillReadyByChipA(Chip& chip) {
+  if (chip.heroIdx != -1) chip.heroIdx = -1;
+}
 
 eng::Random& SessionAssistant::BoardRandom() { return eng::World::Current()->gameplayRandom(); }
 

@@ -11,6 +11,8 @@ class Random;
 
 namespace game {
 
+class Chip;
+
 // The level session: the board's busy counters, the colour mask and goals, the score and
 // the gates the pieces consult. This holds what the board's cells and chips use; the
 // session's routines, its other gates and the clock build on it.
@@ -39,6 +41,10 @@ class SessionAssistant : public eng::Component {
   bool CanIWait() const;
 
   int GetMovementID() { return ++lastMovementId; }
+  // Scores one cleared piece with a weight; stones also pay gold from monsters.
+  void SetScore(float s, Chip& chip);
+  // Hands a skill-made piece's mark back to its hero.
+  void AddToSkillReadyByChipA(Chip& chip);
 
   // The stream the board rolls from: the level's gameplay stream, never the cosmetic one.
   static eng::Random& BoardRandom();

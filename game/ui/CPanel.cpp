@@ -8,7 +8,6 @@
 namespace game {
 
 int CPanel::uiAnimation = 0;
-std::string Utils::waitingStatus;
 
 namespace {
 const eng::StaticReset kReset([] {

@@ -6,6 +6,7 @@
 #include "game/session/Level.h"
 #include "game/session/LevelFile.h"
 #include "game/session/LevelProfile.h"
+#include "game/ui/CPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,19 @@ TEST_F(LevelRegistry, FirstProfileOfANumberKeepsItAndTheObjectsGo) {
   EXPECT_EQ(LevelProfile::main.get(), first.get());
   EXPECT_EQ(first->limitation, Limitation::Time);
   EXPECT_FALSE(Level::SetLevelA(2));
+}
+
+TEST_F(LevelRegistry, LoadLevelIgnoresUnknownLevelsAndTapsDuringAPageAnimation) {
+  auto p = std::make_shared<LevelProfile>();
+  Level::all[3] = p;
+  Level::LoadLevel(9);
+  EXPECT_EQ(LevelProfile::main, nullptr);
+  CPanel::uiAnimation = 1;
+  Level::LoadLevel(3);
+  EXPECT_EQ(LevelProfile::main, nullptr);
+  CPanel::uiAnimation = 0;
+  Level::LoadLevel(3);
+  EXPECT_EQ(LevelProfile::main, p);
 }
 
 TEST_F(LevelRegistry, EveryShippedLayoutRegisters) {

@@ -1,0 +1,187 @@
+#include "content/board/BoardTemplates.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Colliders.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/Chip.h"
+#include "game/board/ContentAssistant.h"
+#include "game/board/SimpleChip.h"
+#include "game/board/Slot.h"
+#include "game/board/SlotForChip.h"
+#include "game/board/SlotGravity.h"
+#include "game/board/SlotTeleport.h"
+#include "game/board/StoneChip.h"
+#include "game/board/SugarChip.h"
+#include "game/ui/Particles.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace content {
+namespace {
+
+using eng::AnimationClip;
+using eng::AnimationCurve;
+using eng::ClipProperty;
+
+constexpr const char* kPrefix = "Board/";
+
+eng::ClipHandle Clip(AnimationClip c) { return std::make_shared<const AnimationClip>(std::move(c)); }
+
+// The piece shrinks away.
+eng::ClipHandle Minimizing() {
+  AnimationClip c;
+  c.name = "Minimizing";
+  c.length = 0.25f;
+  auto curve = AnimationCurve::EaseInOut(0, 1, 0.25f, 0);
+  c.Curve("", ClipProperty::ScaleX, curve).Curve("", ClipProperty::ScaleY, curve);
+  return Clip(std::move(c));
+}
+
+// The body's scale follows the points (time, scale) on both axes.
+AnimationClip BodyScale(const char* name, std::vector<std::pair<float, float>> points, bool loop) {
+  AnimationClip c;
+  c.name = name;
+  c.length = points.back().first;
+  c.wrapMode = loop ? eng::WrapMode::Loop : eng::WrapMode::Once;
+  auto scale = AnimationCurve::Linear(std::move(points));
+  c.Curve("Body", ClipProperty::ScaleX, scale).Curve("Body", ClipProperty::ScaleY, scale);
+  return c;
+}
+
+// The hint: the body swells and brightens once a second, starting and ending at rest.
+eng::ClipHandle Flashing() {
+  AnimationClip c = BodyScale("Flashing", {{0, 1}, {0.25f, 1.16f}, {0.5f, 1}, {1, 1}}, true);
+  c.Curve("Body", ClipProperty::Alpha, AnimationCurve::Linear({{0, 1}, {0.25f, 0.55f}, {0.5f, 1}, {1, 1}}));
+  return Clip(std::move(c));
+}
+
+// A blocker or piece asks to be looked at: a short bounce.
+eng::ClipHandle Focus() { return Clip(BodyScale("Focus", {{0, 1}, {0.12f, 1.2f}, {0.26f, 0.94f}, {0.4f, 1}}, false)); }
+
+// The stone shakes as its face changes.
+eng::ClipHandle ChangeJelly() {
+  AnimationClip c;
+  c.name = "ChangeJelly";
+  c.length = 0.3f;
+  c.Curve("Body", ClipProperty::RotationZ, AnimationCurve::Linear({{0, 0}, {0.08f, 12}, {0.18f, -10}, {0.3f, 0}}));
+  return Clip(std::move(c));
+}
+
+eng::GameObject* Piece(eng::World& world, const std::string& name, const std::string& sprite) {
+  eng::GameObject* go = world.CreateObject(name);
+  eng::GameObject* body = world.CreateObject("Body", &go->transform());
+  auto* sr = body->AddComponent<eng::SpriteRenderer>();
+  sr->atlas = kBoardAtlas;
+  sr->sprite = sprite;
+  sr->size = {kChipSize, kChipSize};
+  sr->sortingOrder = kOrderChip;
+  auto* anim = go->AddComponent<eng::Animation>();
+  anim->playAutomatically = false;
+  for (const eng::ClipHandle& c : {Minimizing(), Flashing(), Focus()}) anim->AddClip(c);
+  go->AddComponent<game::Chip>();
+  return go;
+}
+
+eng::GameObject* BuildSlot(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("SlotEmpty");
+  auto* sr = go->AddComponent<eng::SpriteRenderer>();
+  sr->atlas = kBoardAtlas;
+  sr->sprite = "SlotEmpty";
+  sr->size = {kCellSize, kCellSize};
+  sr->sortingOrder = kOrderSlot;
+  go->AddComponent<eng::BoxCollider2D>()->size = {kCellSize, kCellSize};
+  go->AddComponent<game::Slot>()->gravity = true;
+  go->AddComponent<game::SlotForChip>();
+  go->AddComponent<game::SlotGravity>();
+  go->AddComponent<game::SlotTeleport>();
+  return go;
+}
+
+eng::GameObject* BuildSimpleChip(eng::World& world, int id) {
+  eng::GameObject* go = Piece(world, "SimpleChip" + game::Chip::chipTypes[id], "Chip" + game::Chip::chipTypes[id]);
+  auto* chip = go->GetComponent<game::Chip>();
+  chip->id = id;
+  chip->powerId = 0;
+  go->AddComponent<game::SimpleChip>();
+  return go;
+}
+
+eng::GameObject* BuildStone(eng::World& world) {
+  eng::GameObject* go = Piece(world, "Stone", "Stone");
+  go->GetComponent<eng::Animation>()->AddClip(ChangeJelly());
+  go->GetComponent<game::Chip>()->id = -1;  // never joins a match; breaks beside one
+  auto* stone = go->AddComponent<game::StoneChip>();
+  stone->sprBlock = go->transform().Find("Body")->gameObject().GetComponent<eng::SpriteRenderer>();
+  return go;
+}
+
+eng::GameObject* BuildSugar(eng::World& world) {
+  eng::GameObject* go = Piece(world, "Sugar", "Sugar");
+  auto* chip = go->GetComponent<game::Chip>();
+  chip->id = -1;
+  chip->destroyable = false;  // only its exit collects it
+  go->AddComponent<game::SugarChip>();
+  return go;
+}
+
+// Stone shards burst out and fall.
+eng::GameObject* BuildStoneCrush(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("StoneCrush");
+  auto* ps = go->AddComponent<eng::ParticleSystem>();
+  eng::ParticleSettings& s = ps->main;
+  s.duration = 0.1f;
+  s.looping = false;
+  s.startLifetime = 0.5f;
+  s.startSpeed = 2.6f;
+  s.startSize = 0.16f;
+  s.endSizeScale = 0.5f;
+  s.startColor = {0.62f, 0.59f, 0.55f, 1};
+  s.endColor = {0.35f, 0.33f, 0.30f, 0};
+  s.emissionRate = 0;
+  s.burstCount = 14;
+  s.spreadDegrees = 360;
+  s.gravity = {0, -9, 0};
+  s.maxParticles = 24;
+  ps->sortingOrder = kOrderEffect;
+  go->AddComponent<game::PParticlePlayer>();
+  return go;
+}
+
+}  // namespace
+
+const std::vector<std::string>& BoardTemplatePaths() {
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> p = {std::string(kPrefix) + "SlotEmpty"};
+    for (const std::string& colour : game::Chip::chipTypes) p.push_back(std::string(kPrefix) + "SimpleChip" + colour);
+    for (const char* n : {"Stone", "Sugar", "StoneCrush"}) p.push_back(std::string(kPrefix) + n);
+    return p;
+  }();
+  return paths;
+}
+
+void RegisterBoardTemplates(eng::World& world) {
+  eng::Resources& res = world.resources();
+  res.RegisterTemplate(std::string(kPrefix) + "SlotEmpty", BuildSlot);
+  for (int id = 0; id < 6; ++id)
+    res.RegisterTemplate(std::string(kPrefix) + "SimpleChip" + game::Chip::chipTypes[id],
+                         [id](eng::World& w) { return BuildSimpleChip(w, id); });
+  res.RegisterTemplate(std::string(kPrefix) + "Stone", BuildStone);
+  res.RegisterTemplate(std::string(kPrefix) + "Sugar", BuildSugar);
+  res.RegisterTemplate(std::string(kPrefix) + "StoneCrush", BuildStoneCrush);
+}
+
+game::ContentAssistant* BuildContentAssistant(eng::World& world) {
+  if (!world.resources().HasTemplate(BoardTemplatePaths().front())) RegisterBoardTemplates(world);
+  auto* registry = world.CreateObject("ContentAssistant")->AddComponent<game::ContentAssistant>();
+  for (const std::string& path : BoardTemplatePaths())
+    registry->cItems.push_back({world.resources().LoadTemplate(path), "Board"});
+  registry->Init();
+  return registry;
+}
+
+}  // namespace content

@@ -1,0 +1,5 @@
+#include "game/board/FieldAssistant.h"
+
+namespace game {
+eng::Ref<FieldAssistant> FieldAssistant::main;
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/board/Side.h"
+
+namespace game {
+
+class Chip;
+class Slot;
+
+// The chip holder of a cell.
+class SlotForChip : public eng::Component {
+ public:
+  eng::Ref<Chip> chip;
+  eng::Ref<Slot> slot;
+
+  Slot* operator[](Side s) const;
+  Chip* GetChip() const { return chip.get(); }
+  // Takes the chip (from whichever holder had it); the chip it held loses its holder.
+  void SetChipA(Chip& c);
+  void CrushChip();
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "tests/game/board/BoardFixture.h"
+
+#include "engine/host/Presentation.h"
+#include "engine/render/Camera.h"
+#include "game/session/LevelFile.h"
+#include "game/session/LevelProfile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Level 1's first chips resting on the board, headless, in colour and in grey. With
+// MORVANE_SCREENS set to a folder the pictures go there as board.png and board-grey.png
+// (the committed copies are in docs/screens/); otherwise into the temporary folder.
+class BoardScreens : public BoardFixture {};
+
+TEST_F(BoardScreens, LevelOneFirstChips) {
+  auto read = LevelFile::ReadFile(fs::path(MORVANE_ASSETS_DIR) / "levels" / LevelFile::FileName(1));
+  ASSERT_TRUE(read) << read.error;
+  Field field = Field::FromProfile(*read.profile);
+  host.world().SeedGameplayForLevel(1);
+  ASSERT_FALSE(field.FirstChipGeneration());
+  Field copy = field;
+  Build(std::move(copy));
+  std::set<int> colours;
+  for (int x = 0; x < field.width; ++x)
+    for (int y = 0; y < field.height; ++y) {
+      int id = field.chips(x, y);
+      if (id >= 0 && id < 6) {
+        colours.insert(id);
+        Place("SimpleChip" + Chip::chipTypes[id], x, y, CellPosition(x, y, field.width, field.height));
+      } else if (id == 9) {
+        Place("Stone", x, y, CellPosition(x, y, field.width, field.height));
+      }
+    }
+  host.StepFrames(2);
+  EXPECT_EQ(session->gravity, 0);
+  EXPECT_EQ(colours.size(), 6u);
+
+  eng::GameObject* camGo = host.world().CreateObject("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->transform().SetPosition({0, 0, -10});
+  auto* cam = camGo->AddComponent<eng::Camera>();
+  cam->orthographic = true;
+  // The board's width plus a cell of margin fills the portrait screen.
+  cam->orthographicSize = (field.width * 0.7f + 0.7f) / (2 * 720.0f / 1280.0f);
+  cam->backgroundColor = {0.09f, 0.08f, 0.19f, 1};
+
+  auto& present = eng::Presentation::Of(host.world());
+  present.RenderNow();
+  SDL_Surface* frame = present.render().renderer().Surface();
+  SurfacePtr colour(SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  ASSERT_TRUE(colour);
+  SurfacePtr grey(SDL_ConvertSurfaceFormat(colour.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  auto* px = static_cast<Uint32*>(grey->pixels);
+  for (int i = 0; i < grey->w * grey->h; ++i) {
+    Uint8 r, g, b;
+    SDL_GetRGB(px[i], grey->format, &r, &g, &b);
+    auto l = static_cast<Uint8>(0.299f * r + 0.587f * g + 0.114f * b);
+    px[i] = SDL_MapRGB(grey->format, l, l, l);
+  }
+  // The middle of the board is drawn, not the background.
+  Uint8 r, g, b;
+  SDL_GetRGB(static_cast<Uint32*>(colour->pixels)[(colour->h / 2) * (colour->pitch / 4) + colour->w / 2],
+             colour->format, &r, &g, &b);
+  EXPECT_NE(r + g + b, 0);
+
+  const char* dir = std::getenv("MORVANE_SCREENS");
+  fs::path out = dir ? fs::path(dir) : fs::temp_directory_path();
+  EXPECT_EQ(IMG_SavePNG(colour.get(), (out / "board.png").string().c_str()), 0) << IMG_GetError();
+  EXPECT_EQ(IMG_SavePNG(grey.get(), (out / "board-grey.png").string().c_str()), 0) << IMG_GetError();
+}
+
+}  // namespace
+}  // namespace game::test
