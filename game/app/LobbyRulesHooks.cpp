@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/audio/PSoundManager.h"
 #include "game/data/Msg.h"
+#include "game/lobby/UiMain.h"
 #include "game/lobby/UiResource.h"
 #include "game/player/SaveManager.h"
 #include "game/ui/UiLanguage.h"
@@ -18,7 +19,10 @@ void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
 
 void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
 
-void LobbyRulesHooks::LanguageChanged() { UiLanguage::OnLanguageChanged(); }
+void LobbyRulesHooks::LanguageChanged() {
+  UiLanguage::OnLanguageChanged();
+  if (UiMain::ins && UiMain::ins->isOpen()) UiMain::ins->UpdateLanguage();
+}
 
 void LobbyRulesHooks::OpenShop(std::function<void(Result)> /*onSelect*/, BuyRequest /*onBuy*/) {
   eng::LogWarn("the cash shop is not in this build yet");

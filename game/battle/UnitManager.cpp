@@ -1,6 +1,7 @@
 #include "game/battle/UnitManager.h"
 
 #include "engine/core/StaticReset.h"
+#include "game/data/ItemStage.h"
 #include "game/player/UserData.h"
 #include "game/rules/SceneSingleton.h"
 
@@ -14,6 +15,11 @@ const eng::StaticReset kReset([] { BattleUnit::actionCount = 0; });
 eng::Ref<UnitManager> UnitManager::ins;
 
 UnitManager* UnitManager::Create() { return CreateSceneSingleton(ins, "UnitManager", false); }
+
+void UnitManager::SetBoss(int level) {
+  lastLoadLevel = level;
+  enemies_ = ItemStage::GetBossList(level);
+}
 
 void UnitManager::InitA() { fightingCharIdx = UserData::data ? UserData::data->leaderHero : 1; }
 
