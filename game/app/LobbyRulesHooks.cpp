@@ -1,6 +1,7 @@
 #include "game/app/LobbyRulesHooks.h"
 
 #include "engine/log/Log.h"
+#include "game/app/MainManager.h"
 #include "game/audio/PSoundManager.h"
 #include "game/data/Msg.h"
 #include "game/lobby/UiResource.h"
@@ -19,6 +20,10 @@ void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
 void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
 
 void LobbyRulesHooks::LanguageChanged() { UiLanguage::OnLanguageChanged(); }
+
+void LobbyRulesHooks::OpenInventory() {
+  if (MainManager::ins) MainManager::ins->In_HeroInventory();
+}
 
 void LobbyRulesHooks::OpenShop(std::function<void(Result)> /*onSelect*/, BuyRequest /*onBuy*/) {
   eng::LogWarn("the cash shop is not in this build yet");
