@@ -1,6 +1,7 @@
 #include "game/app/LobbyRulesHooks.h"
 
 #include "engine/log/Log.h"
+#include "game/app/MainManager.h"
 #include "game/audio/PSoundManager.h"
 #include "game/data/Msg.h"
 #include "game/lobby/UiMain.h"
@@ -22,6 +23,10 @@ void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
 void LobbyRulesHooks::LanguageChanged() {
   UiLanguage::OnLanguageChanged();
   if (UiMain::ins && UiMain::ins->isOpen()) UiMain::ins->UpdateLanguage();
+}
+
+void LobbyRulesHooks::OpenInventory() {
+  if (MainManager::ins) MainManager::ins->In_HeroInventory();
 }
 
 void LobbyRulesHooks::OpenShop(std::function<void(Result)> /*onSelect*/, BuyRequest /*onBuy*/) {

@@ -13,6 +13,7 @@ class LobbyRulesHooks : public RulesHooks {
   void PlayClick() override;
   void ShowShopMessage(const std::string& text) override;
   void LanguageChanged() override;
+  void OpenInventory() override;
   // Until the cash shop exists, a request for it says "not yet" rather than nothing.
   void OpenShop(std::function<void(Result)> onSelect, BuyRequest onBuy) override;
 };

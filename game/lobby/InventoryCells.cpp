@@ -10,6 +10,8 @@
 #include "game/ui/UiText.h"
 #include "game/ui/Util.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {

@@ -15,6 +15,8 @@
 #include "game/ui/UiText.h"
 #include "game/ui/Util.h"
 
+#include <algorithm>
+
 namespace game {
 
 eng::Ref<UiItemResult> UiItemResult::ins;

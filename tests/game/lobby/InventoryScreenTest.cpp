@@ -40,6 +40,12 @@ TEST_F(InventoryFixture, TheInventoryDrawnInThreeLanguages) {
     const std::string name = std::string(lng) == "EN" ? "inventory.png" : "inventory-" + std::string(lng) + ".png";
     EXPECT_TRUE(present.SaveScreenshot((out / name).string()));
   }
+  // Sell mode with two items marked, beside the temporary folder's pictures only.
+  Inv().OnBtnSell();
+  TapItem(Inv().CellsInOrder()[3]->id);
+  host.StepFrames(2);
+  present.RenderNow();
+  EXPECT_TRUE(present.SaveScreenshot((std::filesystem::temp_directory_path() / "inventory-sell.png").string()));
 }
 
 }  // namespace

@@ -369,6 +369,14 @@ TEST_F(InventoryFixture, WithoutACashShopTheRequestSaysNotYet) {
   EXPECT_EQ(UiToast::ins->lbMsg->text, Msg::NOT_YET());
 }
 
+TEST_F(InventoryFixture, TheRulesServiceOpensTheInventoryThroughTheLobby) {
+  GameSystem::ins->SetHooks(std::make_shared<LobbyRulesHooks>());
+  GameSystem::ins->OpenInventory();
+  EXPECT_TRUE(Inv().isOpen());
+  EXPECT_TRUE(InState(MainManager::State::Inventory));
+  EXPECT_FALSE(UiMain::ins->isOpen());
+}
+
 TEST_F(InventoryFixture, TheBackKeyAndTheCloseButtonReturnToTheMenu) {
   Open();
   host.input().InjectKeyPress(eng::Key::Escape);
