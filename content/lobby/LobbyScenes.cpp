@@ -2,6 +2,8 @@
 
 #include "content/lobby/InventoryScreen.h"
 #include "content/lobby/ItemPopups.h"
+#include "content/lobby/MapTemplates.h"
+#include "content/lobby/MenuScreens.h"
 #include "content/lobby/ParticleTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
@@ -45,7 +47,6 @@ using eng::ClipProperty;
 
 constexpr eng::Color kNight{0.10f, 0.12f, 0.22f, 1};
 constexpr eng::Color kCurtain{0.05f, 0.06f, 0.12f, 1};
-constexpr eng::Color kBar{0.16f, 0.18f, 0.30f, 0.92f};
 constexpr int kDepthScreens = 10;
 constexpr int kDepthCurtain = 800;
 
@@ -124,17 +125,6 @@ eng::GameObject* BuildCurtain(eng::World& world) {
   return go;
 }
 
-std::string ResourceText() {
-  const game::UserData* d = game::UserData::data.get();
-  if (!d) return "";
-  return "Hearts " + std::to_string(d->pLive) + "   Sandglasses " + std::to_string(d->timeTicket) + "   Diamonds " +
-         std::to_string(d->pCash) + "   Gold " + std::to_string(d->pGold);
-}
-
-int LastOpenLevel() {
-  return game::UserData::data ? game::GameSystem::StageIdxToLevel(game::UserData::data->lastStage) : 1;
-}
-
 eng::UIRoot* MakeRoot(eng::World& world, const char* name, float cameraDepth) {
   eng::UIRoot* root = eng::UIRoot::Create(world, name, cameraDepth);
   root->camera()->gameObject().AddComponent<game::UiCam>();
@@ -160,70 +150,14 @@ void BuildLobby(eng::World& world, bool devTools) {
   eng::GameObject& rootGo = root->gameObject();
   eng::GameObject* screens = AddPanel(rootGo, "Screens", kDepthScreens);
 
-  // The stage map stand-in: a backdrop, the shown world and a way into the last open stage.
-  eng::GameObject* mapGo = world.CreateObject("GameMap", &screens->transform());
-  MakeSprite(*mapGo, "Backdrop", style::kScreenWidth, style::kScreenHeight, eng::Color::White(), 0);
-  mapGo->AddComponent<game::GameMap>();
-  eng::UILabel* worldLabel =
-      AddText(*mapGo, "WorldName", {0, 460}, 620, 80, style::kFontTitle, style::kTextGold, "Stage map");
-  AddLiveText(*worldLabel, [] {
-    return game::GameMap::ins ? "Stage map - world " + std::to_string(game::GameMap::ins->index + 1) : std::string();
-  });
-  eng::UILabel* stageLabel = AddText(*mapGo, "OpenStage", {0, 390}, 620, 60, style::kFontBody, style::kTextLight, "");
-  AddLiveText(*stageLabel, [] { return "Open stage: " + std::to_string(LastOpenLevel()); });
-  AddButton(*mapGo, "BtnStage", "Stage", {0, 270}, [] {
-    if (game::UiLevelInfo::ins) game::UiLevelInfo::ins->BringIn(LastOpenLevel());
-  });
+  // The stage map: world art under its own camera, below every screen.
+  eng::GameObject* mapGo = world.CreateObject("GameMap");
+  auto* gameMap = mapGo->AddComponent<game::GameMap>();
+  for (int w = 0; w < kMapWorlds; ++w) gameMap->worlds.push_back(world.resources().LoadTemplate(WorldTemplate(w)));
 
-  // The resource bar stand-in.
-  eng::GameObject* bar = AddPanel(*screens, "UiResource", kDepthScreens + 10);
-  bar->transform().SetLocalPosition({0, 590, 0});
-  MakeSprite(*bar, style::kSpriteWhite, style::kScreenWidth, 90, kBar, 0);
-  eng::UILabel* goods = AddText(*bar, "Goods", {0, 0}, 680, 60, style::kFontToast, style::kTextLight, "");
-  AddLiveText(*goods, ResourceText);
-  bar->AddComponent<game::UiResource>();
-
-  // The main menu stand-in.
-  eng::GameObject* menu = AddPanel(*screens, "UiMain", kDepthScreens + 11);
-  float y = -200;
-  auto menuButton = [&](const char* name, const char* caption, eng::Vector2 at, std::function<void()> onClick) {
-    AddButton(*menu, name, caption, at, std::move(onClick));
-  };
-  const float left = -(style::kButtonWidth / 2.0f + style::kGap / 2.0f), right = -left;
-  menuButton("BtnSmith", "Smith", {left, y}, [] {
-    if (game::UiMain::ins) game::UiMain::ins->OnUiUpgrade();
-  });
-  menuButton("BtnHero", "Hero", {right, y}, [] {
-    if (game::UiMain::ins) game::UiMain::ins->OnUi_OpenHeroInventory();
-  });
-  y -= style::kButtonHeight + style::kGap;
-  menuButton("BtnRank", "Rank", {left, y}, [] {
-    if (game::UiMain::ins) game::UiMain::ins->OnUiRanking();
-  });
-  menuButton("BtnAchieve", "Achieve", {right, y}, [] {
-    if (game::UiMain::ins) game::UiMain::ins->OnUiAchieve();
-  });
-  menu->AddComponent<game::UiMain>();
-
-  // The stage-info stand-in.
-  eng::GameObject* info = AddPanel(*screens, "UiLevelInfo", kDepthScreens + 30);
-  MakeTappableSprite(*info, style::kSpritePanel, style::kMsgWidth, style::kMsgHeight, eng::Color::White(), 0);
-  eng::UILabel* infoLabel = AddText(*info, "Level", {0, 90}, 520, 70, style::kFontTitle, style::kTextGold, "");
-  AddLiveText(*infoLabel, [] {
-    return game::UiLevelInfo::ins ? "Stage " + std::to_string(game::UiLevelInfo::ins->level) : std::string();
-  });
-  AddButton(*info, "BtnPlay", "Play", {left, -100}, [] {
-    if (game::UiLevelInfo::ins) game::UiLevelInfo::ins->OnBtnPlay();
-  });
-  AddButton(*info, "BtnClose", "Close", {right, -100}, [] {
-    if (game::UiLevelInfo::ins) game::UiLevelInfo::ins->OnBtnClose();
-  }, style::kSpriteButtonCancel);
-  auto* levelInfo = info->AddComponent<game::UiLevelInfo>();
-  eng::Ref<eng::UIPanel> infoPanel = info->GetComponent<eng::UIPanel>();
-  eng::Ref<eng::Transform> rootTn = &rootGo.transform();
-  levelInfo->onRefused = [infoPanel, rootTn](game::Result r) {
-    if (infoPanel) game::UiMsg::Create_BringIn(game::PopupType::Yes, r, *infoPanel, {}, rootTn.get());
-  };
+  BuildResourceBar(world, *screens);
+  BuildMainMenu(world, *screens);
+  BuildLevelInfo(world, *screens);
 
   BuildInventory(world, *screens, rootGo.transform());
 
@@ -289,6 +223,8 @@ void BuildUpgrade(eng::World& world) {
 }  // namespace
 
 void RegisterLobbyScenes(eng::World& world, bool devTools) {
+  RegisterMapTemplates(world);
+  RegisterMenuTemplates(world);
   RegisterPopupTemplates(world);
   world.resources().RegisterTemplate("UI/UILoading", BuildCurtain);
   RegisterParticleTemplates(world);

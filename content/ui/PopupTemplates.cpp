@@ -30,24 +30,6 @@ namespace {
 using eng::AnimationCurve;
 using eng::ClipProperty;
 
-// The pop of a popup's body: grows in with a small overshoot and fades in; shrinks out.
-eng::ClipHandle PopClip(const char* name, bool show) {
-  auto clip = std::make_shared<eng::AnimationClip>();
-  clip->name = name;
-  if (show) {
-    clip->length = style::kShowSeconds;
-    auto scale = AnimationCurve::Linear({{0, 0.72f}, {0.18f, 1.05f}, {0.24f, 0.98f}, {style::kShowSeconds, 1}});
-    clip->Curve("", ClipProperty::ScaleX, scale).Curve("", ClipProperty::ScaleY, scale);
-    clip->CustomCurve("", kPanelAlpha, AnimationCurve::Linear({{0, 0}, {0.14f, 1}, {style::kShowSeconds, 1}}));
-  } else {
-    clip->length = style::kHideSeconds;
-    auto scale = AnimationCurve::Linear({{0, 1}, {0.07f, 1.04f}, {style::kHideSeconds, 0.7f}});
-    clip->Curve("", ClipProperty::ScaleX, scale).Curve("", ClipProperty::ScaleY, scale);
-    clip->CustomCurve("", kPanelAlpha, AnimationCurve::Linear({{0, 1}, {0.1f, 1}, {style::kHideSeconds, 0}}));
-  }
-  return clip;
-}
-
 // The toast slides down from above the screen and back up.
 eng::ClipHandle SlideClip(const char* name, bool in) {
   auto clip = std::make_shared<eng::AnimationClip>();
@@ -143,6 +125,10 @@ eng::GameObject* BuildSuperHolder(eng::World& world) {
   holder->clipBtnClick = eng::Presentation::Of(world).audio().Load(kClickSound);
   holder->atlasWeapon = "Atlas/Weapon";
   holder->atlasAcc = "Atlas/Acc";
+  // The map registers its level button before the holder is made.
+  for (auto [path, field] : {std::pair{"Map/LevelButton", &game::SuperHolder::levelButton},
+                              std::pair{"UI/LabelAnim", &game::SuperHolder::resLabelAnim}})
+    if (world.resources().HasTemplate(path)) holder->*field = world.resources().LoadTemplate(path);
   return go;
 }
 
@@ -234,6 +220,23 @@ eng::GameObject* BuildLanguage(eng::World& world) {
 }
 
 }  // namespace
+
+eng::ClipHandle PopClip(const char* name, bool show) {
+  auto clip = std::make_shared<eng::AnimationClip>();
+  clip->name = name;
+  if (show) {
+    clip->length = style::kShowSeconds;
+    auto scale = AnimationCurve::Linear({{0, 0.72f}, {0.18f, 1.05f}, {0.24f, 0.98f}, {style::kShowSeconds, 1}});
+    clip->Curve("", ClipProperty::ScaleX, scale).Curve("", ClipProperty::ScaleY, scale);
+    clip->CustomCurve("", kPanelAlpha, AnimationCurve::Linear({{0, 0}, {0.14f, 1}, {style::kShowSeconds, 1}}));
+  } else {
+    clip->length = style::kHideSeconds;
+    auto scale = AnimationCurve::Linear({{0, 1}, {0.07f, 1.04f}, {style::kHideSeconds, 0.7f}});
+    clip->Curve("", ClipProperty::ScaleX, scale).Curve("", ClipProperty::ScaleY, scale);
+    clip->CustomCurve("", kPanelAlpha, AnimationCurve::Linear({{0, 1}, {0.1f, 1}, {style::kHideSeconds, 0}}));
+  }
+  return clip;
+}
 
 void RegisterPopupTemplates(eng::World& world) {
   eng::Resources& r = world.resources();

@@ -4,6 +4,7 @@
 #include "game/app/MainManager.h"
 #include "game/audio/PSoundManager.h"
 #include "game/data/Msg.h"
+#include "game/lobby/UiMain.h"
 #include "game/lobby/UiResource.h"
 #include "game/player/SaveManager.h"
 #include "game/ui/UiLanguage.h"
@@ -19,7 +20,10 @@ void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
 
 void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
 
-void LobbyRulesHooks::LanguageChanged() { UiLanguage::OnLanguageChanged(); }
+void LobbyRulesHooks::LanguageChanged() {
+  UiLanguage::OnLanguageChanged();
+  if (UiMain::ins && UiMain::ins->isOpen()) UiMain::ins->UpdateLanguage();
+}
 
 void LobbyRulesHooks::OpenInventory() {
   if (MainManager::ins) MainManager::ins->In_HeroInventory();

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <vector>
+
 namespace game {
 
 // Count of unit routines that move or animate; the battle waits for it to fall to 0.
@@ -25,14 +27,21 @@ class UnitManager : public eng::Component {
 
   static UnitManager* Create();
   void InitA();
-  void SetBoss(int level) { lastLoadLevel = level; }
+  // Loads a level's monsters (their codes, in place order) into the roster.
+  void SetBoss(int level);
+  // The loaded monsters' codes.
+  const std::vector<int>& GetEnemyAll() const { return enemies_; }
   void ClearBoss() {
     ++clearBossCount;
     fightingEnemyIdxA = -1;
     lastLoadLevel = -1;
+    enemies_.clear();
   }
   void KillCostumeChangedHero() { ++costumeChecks; }
   void CalcUnitAbility() { ++abilityCalcs; }
+
+ private:
+  std::vector<int> enemies_;
 };
 
 }  // namespace game

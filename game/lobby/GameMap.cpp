@@ -2,23 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "game/lobby/LevelMap.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameSystem.h"
-
-#include <string>
+#include "game/ui/Util.h"
 
 namespace game {
 
 eng::Ref<GameMap> GameMap::ins;
-eng::Ref<LevelMap> LevelMap::main;
-
-void LevelMap::Init() {
-  if (ready) return;
-  UpdateMapParameters();
-  ++initCount;
-  ready = true;
-}
 
 int GameMap::WorldOfLevel(int level) {
   for (int w = kLastWorld; w >= 1; --w)
@@ -35,9 +27,12 @@ void GameMap::Init() { Init(WorldOfLastStage()); }
 
 void GameMap::Init(int targetIndex) {
   index = targetIndex;
-  eng::GameObject* world = this->world().CreateObject("World" + std::to_string(targetIndex), &transform());
-  world->AddComponent<LevelMap>();
-  currentWorld = world;
+  if (targetIndex < 0 || targetIndex >= int(worlds.size())) {
+    eng::LogError("Qel GameMap: no template for world {} ({} worlds)", targetIndex, worlds.size());
+    return;
+  }
+  eng::GameObject* copy = Util::Instantiate(worlds[size_t(targetIndex)], &transform());
+  currentWorld = copy;
 }
 
 void GameMap::ChangeWorld(int targetIndex) {

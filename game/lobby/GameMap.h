@@ -2,11 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+
+#include <vector>
 
 namespace game {
 
-// The holder of the shown world of the stage map (75 levels a world). A placeholder: the
-// world is a child object "World<index>" carrying its level map.
+// The holder of the shown world of the stage map (75 levels a world): a copy of the
+// world's template, which carries its own level map, camera and locations.
 class GameMap : public eng::Component {
  public:
   static constexpr int kLevelsPerWorld = 75;
@@ -14,6 +17,7 @@ class GameMap : public eng::Component {
   static eng::Ref<GameMap> ins;
 
   int index = -1;
+  std::vector<eng::TemplateRef> worlds;
   eng::Ref<eng::GameObject> currentWorld;
 
   // The world of a level: the highest w from 6 down to 1 with level > 75 w, else 0.

@@ -2,45 +2,13 @@
 #include "game/app/MainManager.h"
 #include "game/app/SceneLoader.h"
 #include "game/app/UILoading.h"
-#include "game/lobby/UiLevelInfo.h"
-#include "game/lobby/UiMain.h"
-#include "game/lobby/UiResource.h"
 #include "game/lobby/UpgradeManager.h"
-#include "game/rules/GameSetting.h"
-#include "game/rules/GameSystem.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/UiSystem.h"
 
 namespace game {
 
-eng::Ref<UiResource> UiResource::ins;
-eng::Ref<UiMain> UiMain::ins;
-eng::Ref<UiLevelInfo> UiLevelInfo::ins;
 eng::Ref<UpgradeManager> UpgradeManager::ins;
-
-void UiMain::OnUiUpgrade() {
-  if (MainManager::ins) MainManager::ins->In_Upgrade();
-}
-void UiMain::OnUi_OpenHeroInventory() {
-  if (MainManager::ins) MainManager::ins->In_HeroInventory();
-}
-void UiMain::OnUiRanking() {
-  if (MainManager::ins) MainManager::ins->In_Rank();
-}
-void UiMain::OnUiAchieve() {
-  if (MainManager::ins) MainManager::ins->In_Achieve();
-}
-
-void UiLevelInfo::OnBtnPlay() {
-  GameSetting::SetLevel(level);
-  int stage = GameSetting::selectedStageIdxA();
-  Result check = GameSystem::ins ? GameSystem::ins->CheckToPlay(stage) : Result::Fail;
-  if (check == Result::Success) {
-    if (MainManager::ins) MainManager::ins->In_PlayGame(stage);
-    return;
-  }
-  if (onRefused) onRefused(check);
-}
 
 void UpgradeManager::Awake() {
   ins = this;

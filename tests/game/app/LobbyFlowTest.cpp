@@ -7,6 +7,7 @@
 #include "game/data/LngKit.h"
 #include "game/data/Timer.h"
 #include "game/lobby/GameMap.h"
+#include "game/lobby/LevelButton.h"
 #include "game/lobby/LevelMap.h"
 #include "game/player/ProfileAssistant.h"
 #include "game/lobby/UiMain.h"
@@ -243,24 +244,36 @@ TEST_F(LobbyFixture, AppStateChangesAreLogged) {
 namespace game::test {
 namespace {
 
-// The flow by taps on the screen, as a player clicks it through: the stage button, Play,
-// the level's Map button, then Smith and the upgrade scene's Back.
+// The flow by taps, as a player clicks it through in the 540 x 960 window: level 1 on the
+// map, Play in the stage info, the level's Map button, then Smith and the upgrade scene's
+// Back. Positions are window pixels (y down); the window shows the screen at 3/4.
 TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   ReachLobby();
-  auto tap = [this](float x, float y) {  // virtual pixels from the screen's centre
-    host.input().InjectTap({360 + x, 640 + y});
-    host.StepFrame();
+  host.StepFrames(2);  // the map's first pieces make their buttons
+  auto tapWindow = [this](float wx, float wy) {
+    host.input().InjectTap({wx * 4 / 3, 1280 - wy * 4 / 3});
+    host.StepFrames(2);  // a touch tap counts once the finger is gone
   };
-  tap(0, 270);  // Stage
+  auto windowOf = [](eng::Vector3 screen) { return eng::Vector2{screen.x * 3 / 4, (1280 - screen.y) * 3 / 4}; };
+  eng::Vector2 one;
+  for (LevelButton* b : world().FindObjectsOfType<LevelButton>())
+    if (b->levelA == 1) one = windowOf(LevelMap::main->mapCamera->WorldToScreenPoint(b->transform().position()));
+  ASSERT_GT(one.x, 0);
+  const int hearts = Hearts();
+  tapWindow(one.x, one.y);  // level 1 on the map
   ASSERT_TRUE(UiLevelInfo::ins->isOpen());
   EXPECT_EQ(UiLevelInfo::ins->level, 1);
-  tap(-127, -100);  // Play
+  ASSERT_TRUE(Until([] { return UiSystem::uiAnimationA == 0; }));
+  tapWindow(175, 705);  // Play
   ASSERT_TRUE(Until([this] { return LevelReady(); }));
-  tap(0, 120 - 2 * (92 + 24));  // Map
+  EXPECT_EQ(Hearts(), hearts - 1);
+  tapWindow(270, 564);  // the level's Map button
   ASSERT_TRUE(Until([this] { return BackOnMap(); }));
-  tap(-127, -200);  // Smith
+  EXPECT_TRUE(GameMap::ins->gameObject().activeSelf());
+  ASSERT_TRUE(Until([] { return UiResource::ins->state() == UiBase::UiState::Opend; }));
+  tapWindow(54, 845);  // Smith
   ASSERT_TRUE(Until([this] { return InState(MainManager::State::Upgrade) && AtRest(); }));
-  tap(0, 0);  // Back
+  tapWindow(270, 480);  // Back
   ASSERT_TRUE(Until([this] { return InState(MainManager::State::Main) && !Loaded(content::kUpgradeScene) && AtRest(); }));
 }
 
