@@ -6,9 +6,9 @@
 #include "game/data/ItemStage.h"
 #include "game/lobby/GameMap.h"
 #include "game/lobby/MapLocation.h"
-#include "game/lobby/UiLevelInfo.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameSystem.h"
+#include "game/session/Level.h"
 #include "game/ui/CPanel.h"
 
 #include <string>
@@ -28,13 +28,7 @@ int LevelButton::LastOpenLevel() {
   return UserData::data ? GameSystem::StageIdxToLevel(UserData::data->lastStage) : 1;
 }
 
-bool LevelButton::KnownLevel(int level) { return ItemStage::GetByLevel(level) != nullptr; }
-
-void LevelButton::LoadLevel(int level) {
-  // Level layouts come with the board; until then the stage table says which levels exist.
-  if (CPanel::uiAnimation > 0 || !KnownLevel(level)) return;
-  if (UiLevelInfo::ins) UiLevelInfo::ins->BringIn(level);
-}
+bool LevelButton::KnownLevel(int level) { return Level::all.count(level) > 0; }
 
 void LevelButton::Initialize() {
   if (level_number) level_number->text = std::to_string(levelA);
@@ -82,7 +76,7 @@ void LevelButton::OnClick() {
   // A locked level still opens its stage info; Play there is refused by the rules.
   if (auto* location = gameObject().GetComponentInParent<MapLocation>()) location->ApplyBackground();
   GameSystem::PlaySoundClick();
-  LoadLevel(levelA);
+  Level::LoadLevel(levelA);
 }
 
 void MoveStage::Awake() {

@@ -36,10 +36,8 @@ class LevelButton : public eng::Component {
   void Unlock();
   void OnClick();
 
-  // Whether the level exists for the map: the stage table has a row for it.
+  // Whether the level has a registered layout.
   static bool KnownLevel(int level);
-  // Opens the stage-info popup for a known level unless a page animates.
-  static void LoadLevel(int level);
   // The level of the last open stage.
   static int LastOpenLevel();
 
