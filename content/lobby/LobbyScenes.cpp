@@ -11,6 +11,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/host/Presentation.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/app/GameManager.h"
@@ -174,6 +175,9 @@ void BuildLobby(eng::World& world, bool devTools) {
   auto* director = world.CreateObject("MainManager")->AddComponent<game::MainManager>();
   director->panelMsg = screens->GetComponent<eng::UIPanel>();
   director->tnMsgParent = &rootGo.transform();
+  // Loops made by tools/sounds/music_loops.py.
+  director->clipBgmMain = eng::Presentation::Of(world).audio().Load("Audio/BGM/LobbyMain.wav");
+  director->clipBgmInventory = eng::Presentation::Of(world).audio().Load("Audio/BGM/LobbyInventory.wav");
   if (devTools) BuildDevTools(world);
 }
 

@@ -144,6 +144,22 @@ TEST_F(LobbyScreens, BarOpensAndClosesOnlyFromTheRightStates) {
   EXPECT_TRUE(bar.isOpen());
 }
 
+TEST_F(LobbyScreens, TheLobbyPlaysItsLoopsOnTheMapAndInTheHeroesRoom) {
+  ReachLobby();
+  eng::HeadlessMixer* mixer = eng::Presentation::Of(world()).recorder();
+  ASSERT_TRUE(mixer);
+  auto loops = [&](const char* file) {
+    size_t n = 0;
+    for (const auto& r : mixer->Find(eng::AudioRecord::Kind::Play, file)) n += r.loop ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(loops("LobbyMain.wav"), 1u);
+  for (const char* file : {"LobbyMain.wav", "LobbyInventory.wav"})
+    EXPECT_FALSE(eng::Presentation::Of(world()).audio().Load(std::string("Audio/BGM/") + file)->placeholder) << file;
+  UiMain::ins->OnUi_OpenHeroInventory();
+  ASSERT_TRUE(Until([&] { return loops("LobbyInventory.wav") == 1; }));
+}
+
 // The map and the stage info as the player sees them, in English, Korean and German. With
 // MORVANE_SCREENS set the pictures go there (docs/screens holds the committed ones).
 TEST_F(LobbyScreens, MapAndStageInfoScreens) {
