@@ -7,11 +7,10 @@ and every note's tail wraps round to the start, so the loop joins without a clic
 """
 import math
 import random
-import struct
-import wave
 from pathlib import Path
 
-RATE = 22050
+from wav import RATE, write as write_wav
+
 OUT = Path(__file__).resolve().parents[2] / "assets" / "Audio" / "BGM"
 
 
@@ -55,12 +54,7 @@ def song(bpm, chords, melody_scale, seed, bars_per_chord=1):
 
 
 def write(name, samples):
-    OUT.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(OUT / name), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+    write_wav(OUT / name, samples)
 
 
 if __name__ == "__main__":
