@@ -231,7 +231,9 @@ TEST_F(ItemPopups, TheRewardBoxRevealsTheItemAfterItsSequence) {
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(closed, Result::Ok);
   EXPECT_FALSE(box.gameObject().activeSelf());
-  EXPECT_FALSE(UiResource::ins->isOpen());
+  // The bar closes after its short wait and its clip.
+  EXPECT_EQ(UiResource::ins->state(), UiBase::UiState::DissMiss);
+  EXPECT_TRUE(Until([] { return !UiResource::ins->isOpen(); }));
 }
 
 TEST_F(ItemPopups, TheCostumePopupOwnsAndDestroysBothLooks) {
