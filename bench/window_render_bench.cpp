@@ -64,14 +64,16 @@ void BuildStandInBoard(eng::World& w) {
   }
 }
 
-// One whole window frame: events, the world's frame, drawing and presenting.
+// One whole window frame: events, the world's frame, drawing and presenting; with and
+// without waiting for the display's refresh.
 void BM_WindowBoardFrame(benchmark::State& state) {
   eng::World world;
   eng::WindowOptions opt;
   opt.deviceAudio = false;
+  opt.vsync = state.range(0) != 0;
   eng::WindowHost host(world, opt);
   if (!host.Ok()) {
-    state.SkipWithError("no window (run under Xvfb)");
+    state.SkipWithError(("no window (run under Xvfb): " + host.error()).c_str());
     return;
   }
   world.app().targetFrameRate = -1;  // measure the work, not the pacing
@@ -81,7 +83,7 @@ void BM_WindowBoardFrame(benchmark::State& state) {
   for (auto _ : state) host.RunFrame();
   state.SetLabel(host.device()->Name());
 }
-BENCHMARK(BM_WindowBoardFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowBoardFrame)->ArgName("vsync")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same board drawn offscreen, as headless runs and screenshots draw it.
 void BM_OffscreenBoardFrame(benchmark::State& state) {
