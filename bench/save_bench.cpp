@@ -36,4 +36,27 @@ void EncodeFullRecord(benchmark::State& state) {
 }
 BENCHMARK(EncodeFullRecord)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+void DecodeFullRecord(benchmark::State& state) {
+  const auto bytes = game::EncodeUserData(game::testing::FullRecord(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    game::SaveReadError error;
+    auto record = game::DecodeUserData(bytes, error);
+    if (!record) state.SkipWithError("the save did not read back");
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(DecodeFullRecord)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The figure to set beside the .NET serialiser's (tools/nrbf-golden/TimeSave.cs).
+void EncodeDecodeFullRecord(benchmark::State& state) {
+  const game::UserData record = game::testing::FullRecord(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    game::SaveReadError error;
+    auto back = game::DecodeUserData(game::EncodeUserData(record), error);
+    if (!back) state.SkipWithError("the save did not read back");
+    benchmark::DoNotOptimize(back);
+  }
+}
+BENCHMARK(EncodeDecodeFullRecord)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/nrbf/NrbfParser.h"
 
+#include "engine/log/Utf8Text.h"
+
 #include <algorithm>
 #include <optional>
 #include <map>
@@ -33,37 +35,16 @@ std::string Hex(unsigned v) {
 // Copies UTF-8 text, putting U+FFFD for each byte that does not start a well-formed sequence,
 // as the runtime's decoder does, so later text code only ever sees valid UTF-8.
 std::string SanitisedUtf8(std::span<const std::uint8_t> in) {
+  const std::string_view text(reinterpret_cast<const char*>(in.data()), in.size());
   std::string out;
   out.reserve(in.size());
-  std::size_t i = 0;
-  auto cont = [&](std::size_t k, std::uint8_t lo = 0x80, std::uint8_t hi = 0xBF) {
-    return i + k < in.size() && in[i + k] >= lo && in[i + k] <= hi;
-  };
-  while (i < in.size()) {
-    const std::uint8_t b = in[i];
-    std::size_t n = 0;
-    if (b < 0x80) {
-      n = 1;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      n = cont(1) ? 2 : 0;
-    } else if (b == 0xE0) {
-      n = cont(1, 0xA0) && cont(2) ? 3 : 0;
-    } else if (b == 0xED) {
-      n = cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
-    } else if (b >= 0xE1 && b <= 0xEF) {
-      n = cont(1) && cont(2) ? 3 : 0;
-    } else if (b == 0xF0) {
-      n = cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
-    } else if (b >= 0xF1 && b <= 0xF3) {
-      n = cont(1) && cont(2) && cont(3) ? 4 : 0;
-    } else if (b == 0xF4) {
-      n = cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = Utf8SequenceLength(text, i);
     if (n == 0) {
       out += "\xEF\xBF\xBD";
       ++i;
     } else {
-      out.append(reinterpret_cast<const char*>(in.data() + i), n);
+      out.append(text.substr(i, n));
       i += n;
     }
   }
@@ -347,12 +328,12 @@ class Parser {
   }
 
   bool ObjectElements(Object& object, std::size_t lengthAt, int depth) {
-    // Every element record takes at least one byte, and runs of nulls are kept as runs, so
-    // nothing here grows faster than the input.
+    // Every element record takes at least one byte, and nulls one after another are kept as
+    // one run whatever records wrote them, so a file of nulls costs no memory per null.
     if (object.length < 0) return Fail(lengthAt, "an array length (not negative)", std::to_string(object.length));
     // Gathered apart: elements written in place add their own slots while this array is read.
     std::vector<Slot> elements;
-    elements.reserve(std::min<std::size_t>(static_cast<std::size_t>(object.length), Left()));
+    elements.reserve(std::min<std::size_t>({static_cast<std::size_t>(object.length), Left(), 1024}));
     std::int64_t filled = 0;
     while (filled < object.length) {
       Slot slot;
@@ -363,7 +344,11 @@ class Parser {
                     std::to_string(n) + " nulls");
       }
       filled += n;
-      elements.push_back(slot);
+      if (slot.kind == Slot::Kind::Null && !elements.empty() && elements.back().kind == Slot::Kind::Null) {
+        elements.back().nulls += slot.nulls;  // at most the array length, so it cannot overflow
+      } else {
+        elements.push_back(slot);
+      }
     }
     object.firstSlot = static_cast<std::uint32_t>(out_.slots.size());
     object.slotCount = static_cast<std::uint32_t>(elements.size());

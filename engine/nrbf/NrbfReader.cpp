@@ -1,10 +1,12 @@
 #include "engine/nrbf/NrbfReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <exception>
-#include <set>
+#include <optional>
 #include <type_traits>
 
+#include "engine/log/Utf8Text.h"
 #include "engine/nrbf/NrbfFormat.h"
 
 namespace eng::nrbf {
@@ -15,7 +17,7 @@ const ClassLayout& LayoutOf(const ParsedStream& s, const Object& o) { return s.l
 
 std::string Describe(const ParsedStream& s, const Object& o) {
   switch (o.kind) {
-    case Object::Kind::Class: return "class " + LayoutOf(s, o).name;
+    case Object::Kind::Class: return "class " + EscapedUtf8(LayoutOf(s, o).name);
     case Object::Kind::String: return "a string";
     case Object::Kind::PrimitiveArray: return "an array of " + std::string(PrimitiveTypeName(o.elementType));
     case Object::Kind::ObjectArray: return "an array of objects";
@@ -103,54 +105,83 @@ Expected<FieldValue> FieldOf(const Slot& slot, std::string_view member) {
                Describe(slot)};
 }
 
-Expected<ClassRecord> RecordOf(const ParsedStream& s, const Object& o) {
+// Appends a class record's member values to the table, its class added the first time it is met.
+Expected<std::uint32_t> AddRecord(const ParsedStream& s, const Object& o, ClassTable& table,
+                                  std::vector<std::int32_t>& classOfLayout) {
   if (o.kind != Object::Kind::Class) return Error{o.offset, "a class record", Describe(s, o)};
   const ClassLayout& layout = LayoutOf(s, o);
-  ClassRecord record;
-  record.name = layout.name;
-  record.fields.reserve(layout.memberNames.size());
-  for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
-    auto value = FieldOf(s.SlotsOf(o)[i], layout.memberNames[i]);
-    if (!value) return value.error();
-    record.fields.push_back(Field{layout.memberNames[i], *value});
+  std::int32_t& cls = classOfLayout[o.layout];
+  if (cls < 0) {
+    cls = static_cast<std::int32_t>(table.classes.size());
+    table.classes.push_back({layout.name, layout.memberNames});
   }
-  return record;
+  const auto first = static_cast<std::uint32_t>(table.values.size());
+  const std::span<const Slot> slots = s.SlotsOf(o);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    auto value = FieldOf(slots[i], layout.memberNames[i]);
+    if (!value) return value.error();
+    table.values.push_back(*value);
+  }
+  table.entries.push_back({0, static_cast<std::uint32_t>(cls), first});
+  return first;
 }
 
-Expected<Entries<ClassRecord>> DictionaryOf(const ParsedStream& s) {
+// The first pair, in stored order, whose key an earlier pair already has.
+std::optional<std::size_t> FirstRepeat(const ClassTable& table) {
+  std::vector<std::pair<std::int32_t, std::size_t>> keys;
+  keys.reserve(table.entries.size());
+  for (std::size_t i = 0; i < table.entries.size(); ++i) keys.emplace_back(table.entries[i].key, i);
+  std::sort(keys.begin(), keys.end());
+  std::optional<std::size_t> first;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i].first == keys[i - 1].first && (!first || keys[i].second < *first)) first = keys[i].second;
+  }
+  return first;
+}
+
+Expected<ClassTable> DictionaryOf(const ParsedStream& s) {
   auto root = Root(s, kDictionaryPrefix, true);
   if (!root) return root.error();
-  Entries<ClassRecord> entries;
+  ClassTable table;
   const Slot* pairsSlot = Member(s, **root, "KeyValuePairs");
   // An empty dictionary has no pair array at all.
-  if (!pairsSlot || pairsSlot->kind == Slot::Kind::Null) return entries;
+  if (!pairsSlot || pairsSlot->kind == Slot::Kind::Null) return table;
   auto pairs = Referenced(s, *pairsSlot, "an array of key-value pairs");
   if (!pairs) return pairs.error();
   const Object& array = **pairs;
   if (array.kind != Object::Kind::ObjectArray) {
     return Error{array.offset, "an array of key-value pairs", Describe(s, array)};
   }
-  entries.reserve(array.slotCount);
-  std::set<std::int32_t> keys;
+  table.entries.reserve(array.slotCount);
+  std::vector<std::int32_t> classOfLayout(s.layouts.size(), -1);
+  std::vector<std::size_t> pairOffsets;
+  pairOffsets.reserve(array.slotCount);
+  // Keys are checked once all pairs are in; a fault in a pair yields first to a key repeated before it.
+  auto repeated = [&]() -> std::optional<Error> {
+    if (auto repeat = FirstRepeat(table)) {
+      return Error{pairOffsets[*repeat], "keys that appear once",
+                   "key " + std::to_string(table.entries[*repeat].key) + " again"};
+    }
+    return std::nullopt;
+  };
+  auto stop = [&](Error e) -> Error { return repeated().value_or(std::move(e)); };
   for (const Slot& element : s.SlotsOf(array)) {
     auto pair = Referenced(s, element, "a key-value pair");
-    if (!pair) return pair.error();
-    if ((*pair)->kind != Object::Kind::Class) return Error{(*pair)->offset, "a key-value pair", Describe(s, **pair)};
+    if (!pair) return stop(pair.error());
+    if ((*pair)->kind != Object::Kind::Class) return stop({(*pair)->offset, "a key-value pair", Describe(s, **pair)});
     auto key = PrimitiveMember(s, **pair, "key", PrimitiveType::Int32);
-    if (!key) return key.error();
+    if (!key) return stop(key.error());
     const Slot* valueSlot = Member(s, **pair, "value");
-    if (!valueSlot) return Missing(s, **pair, "value");
+    if (!valueSlot) return stop(Missing(s, **pair, "value"));
     auto value = Referenced(s, *valueSlot, "a class record as the value");
-    if (!value) return value.error();
-    auto record = RecordOf(s, **value);
-    if (!record) return record.error();
-    const auto k = static_cast<std::int32_t>(static_cast<std::uint32_t>(*key));
-    if (!keys.insert(k).second) {
-      return Error{(*pair)->offset, "keys that appear once", "key " + std::to_string(k) + " again"};
-    }
-    entries.emplace_back(k, std::move(*record));
+    if (!value) return stop(value.error());
+    auto added = AddRecord(s, **value, table, classOfLayout);
+    if (!added) return stop(added.error());
+    table.entries.back().key = static_cast<std::int32_t>(static_cast<std::uint32_t>(*key));
+    pairOffsets.push_back((*pair)->offset);
   }
-  return entries;
+  if (auto e = repeated()) return *e;
+  return table;
 }
 
 Expected<std::vector<std::int32_t>> ListOf(const ParsedStream& s, std::span<const std::uint8_t> bytes) {
@@ -256,8 +287,23 @@ Expected<std::vector<std::int32_t>> NrbfReader::ReadInt32List() {
   return Next<std::vector<std::int32_t>>([this](const ParsedStream& s) { return ListOf(s, bytes_); });
 }
 
+Expected<ClassTable> NrbfReader::ReadClassTable() { return Next<ClassTable>(DictionaryOf); }
+
 Expected<Entries<ClassRecord>> NrbfReader::ReadClassDictionary() {
-  return Next<Entries<ClassRecord>>(DictionaryOf);
+  auto table = ReadClassTable();
+  if (!table) return table.error();
+  Entries<ClassRecord> entries;
+  entries.reserve(table->entries.size());
+  for (const ClassTable::Entry& e : table->entries) {
+    const ClassTable::Class& cls = table->classes[e.cls];
+    ClassRecord record{cls.name, {}};
+    record.fields.reserve(cls.members.size());
+    for (std::size_t i = 0; i < cls.members.size(); ++i) {
+      record.fields.push_back(Field{cls.members[i], table->ValuesOf(e)[i]});
+    }
+    entries.emplace_back(e.key, std::move(record));
+  }
+  return entries;
 }
 
 }  // namespace eng::nrbf

@@ -32,6 +32,8 @@ class NrbfReader {
   // A Dictionary<int, T> of one of our classes, in the stored pair order. Accepts both the
   // empty shape (no pair array) and the filled one; repeated keys are an error.
   Expected<Entries<ClassRecord>> ReadClassDictionary();
+  // The same dictionary with each class's member names kept once: the fast form for many entries.
+  Expected<ClassTable> ReadClassTable();
 
  private:
   template <typename T, typename Extract>

@@ -57,6 +57,25 @@ struct ClassRecord {
   bool operator==(const ClassRecord&) const = default;
 };
 
+// A Dictionary<int, T> of our classes without a record per entry: each class met is kept once,
+// and each entry holds its key, its class and where its member values start.
+struct ClassTable {
+  struct Class {
+    std::string name;
+    std::vector<std::string> members;  // in declaration order
+  };
+  struct Entry {
+    std::int32_t key = 0;
+    std::uint32_t cls = 0;         // index into classes
+    std::uint32_t firstValue = 0;  // index into values; the class's member count follow
+  };
+  std::vector<Class> classes;
+  std::vector<Entry> entries;  // in the stored pair order
+  std::vector<FieldValue> values;
+
+  const FieldValue* ValuesOf(const Entry& e) const { return values.data() + e.firstValue; }
+};
+
 // Dictionary contents in the order the dictionary enumerates them.
 template <typename V>
 using Entries = std::vector<std::pair<std::int32_t, V>>;

@@ -1,8 +1,8 @@
 #include "engine/nrbf/NrbfWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <initializer_list>
-#include <map>
 
 namespace eng::nrbf {
 
@@ -31,14 +31,30 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 }
 
 // Two records share class metadata only when their names, members and member types all agree.
-std::string Signature(const ClassRecord& r) {
-  std::string s = r.name;
-  for (const Field& f : r.fields) {
-    s += '\0';
-    s += f.name;
-    s += static_cast<char>(TypeOf(f.value));
+// The records as a table: records of the same name and member names share one class.
+ClassTable ToTable(std::span<const std::pair<std::int32_t, ClassRecord>> entries) {
+  ClassTable table;
+  table.entries.reserve(entries.size());
+  for (const auto& [key, record] : entries) {
+    auto same = [&](const ClassTable::Class& c) {
+      if (c.name != record.name || c.members.size() != record.fields.size()) return false;
+      for (std::size_t i = 0; i < c.members.size(); ++i) {
+        if (c.members[i] != record.fields[i].name) return false;
+      }
+      return true;
+    };
+    auto it = std::find_if(table.classes.begin(), table.classes.end(), same);
+    if (it == table.classes.end()) {
+      ClassTable::Class c{record.name, {}};
+      for (const Field& f : record.fields) c.members.push_back(f.name);
+      table.classes.push_back(std::move(c));
+      it = table.classes.end() - 1;
+    }
+    table.entries.push_back({key, static_cast<std::uint32_t>(it - table.classes.begin()),
+                             static_cast<std::uint32_t>(table.values.size())});
+    for (const Field& f : record.fields) table.values.push_back(f.value);
   }
-  return s;
+  return table;
 }
 
 }  // namespace
@@ -174,6 +190,11 @@ void NrbfWriter::FieldValueBytes(const FieldValue& v) {
 
 void NrbfWriter::WriteClassDictionary(
     std::string_view valueClass, std::span<const std::pair<std::int32_t, ClassRecord>> entries) {
+  WriteClassDictionary(valueClass, ToTable(entries));
+}
+
+void NrbfWriter::WriteClassDictionary(std::string_view valueClass, const ClassTable& table) {
+  const auto& entries = table.entries;
   const auto count = static_cast<std::int32_t>(entries.size());
   const std::string intArg = Concat({"[", kInt32Name, ", ", kCoreLibrary, "]"});
   const std::string args = Concat({"[", intArg, ",[", valueClass, ", ", library_, "]]"});
@@ -230,7 +251,7 @@ void NrbfWriter::WriteClassDictionary(
     std::int32_t pairMetaId = 0;
     std::vector<std::int32_t> valueIds;
     valueIds.reserve(entries.size());
-    for (const auto& [key, record] : entries) {
+    for (const ClassTable::Entry& e : entries) {
       const std::int32_t pairId = -(++nextId);
       if (pairMetaId == 0) {
         libraryId = ++nextId;
@@ -254,34 +275,46 @@ void NrbfWriter::WriteClassDictionary(
         Int32(pairId);
         Int32(pairMetaId);
       }
-      Int32(key);
+      Int32(e.key);
       valueIds.push_back(++nextId);
       Record(RecordType::MemberReference);
       Int32(valueIds.back());
     }
 
-    std::map<std::string, std::int32_t> classIds;  // signature -> id of its first object
+    // The runtime describes a class once per class and member types: the id of its first object.
+    struct Described {
+      std::uint32_t cls;
+      std::vector<PrimitiveType> types;
+      std::int32_t id;
+    };
+    std::vector<Described> described;
+    std::vector<PrimitiveType> types;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const ClassRecord& record = entries[i].second;
+      const ClassTable::Entry& e = entries[i];
+      const ClassTable::Class& cls = table.classes[e.cls];
+      const FieldValue* values = table.ValuesOf(e);
+      const std::size_t members = cls.members.size();
+      types.clear();
+      for (std::size_t k = 0; k < members; ++k) types.push_back(TypeOf(values[k]));
       const std::int32_t id = valueIds[i];
-      auto [it, first] = classIds.try_emplace(Signature(record), id);
-      if (first) {
+      auto it = std::find_if(described.begin(), described.end(),
+                             [&](const Described& d) { return d.cls == e.cls && d.types == types; });
+      if (it == described.end()) {
+        described.push_back({e.cls, types, id});
         Record(RecordType::ClassWithMembersAndTypes);
         Int32(id);
-        Text(record.name);
-        Int32(static_cast<std::int32_t>(record.fields.size()));
-        for (const Field& f : record.fields) Text(f.name);
-        for (std::size_t k = 0; k < record.fields.size(); ++k) {
-          Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
-        }
-        for (const Field& f : record.fields) FieldType(f.value);
+        Text(cls.name);
+        Int32(static_cast<std::int32_t>(members));
+        for (const std::string& name : cls.members) Text(name);
+        for (std::size_t k = 0; k < members; ++k) Byte(static_cast<std::uint8_t>(BinaryType::Primitive));
+        for (PrimitiveType t : types) Byte(static_cast<std::uint8_t>(t));
         Int32(libraryId);
       } else {
         Record(RecordType::ClassWithId);
         Int32(id);
-        Int32(it->second);
+        Int32(it->id);
       }
-      for (const Field& f : record.fields) FieldValueBytes(f.value);
+      for (std::size_t k = 0; k < members; ++k) FieldValueBytes(values[k]);
     }
   }
   End();

@@ -32,6 +32,8 @@ class NrbfWriter {
   // (normally valueClass itself).
   void WriteClassDictionary(std::string_view valueClass,
                             std::span<const std::pair<std::int32_t, ClassRecord>> entries);
+  // The same from a table, where each class's member names are given once.
+  void WriteClassDictionary(std::string_view valueClass, const ClassTable& table);
 
   const std::vector<std::uint8_t>& Bytes() const { return out_; }
   std::vector<std::uint8_t> Take() { return std::move(out_); }

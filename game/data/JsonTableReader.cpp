@@ -1,5 +1,7 @@
 #include "game/data/JsonTableReader.h"
 
+#include "engine/log/Utf8Text.h"
+
 #include <cstdint>
 
 namespace game {
@@ -32,33 +34,6 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
-}
-
-// The length of the well-formed UTF-8 sequence starting at `at`, or 0.
-std::size_t Utf8Length(std::string_view s, std::size_t at) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
-  const unsigned char lead = b(0);
-  std::size_t n = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (at + n > s.size()) return 0;
-  if (b(1) < low || b(1) > high) return 0;
-  for (std::size_t i = 2; i < n; ++i) {
-    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
-  }
-  return n;
 }
 
 const char* ValueKind(char c) {
@@ -125,7 +100,7 @@ bool JsonTableReader::ReadString(Piece& out) {
     if (static_cast<unsigned char>(c) < 0x80) {
       ++pos_;
     } else {
-      const std::size_t n = Utf8Length(text_, pos_);
+      const std::size_t n = eng::Utf8SequenceLength(text_, pos_);
       if (n == 0) return Syntax("UTF-8 text");
       pos_ += n;
     }
@@ -142,7 +117,7 @@ bool JsonTableReader::ReadString(Piece& out) {
     }
     if (static_cast<unsigned char>(c) < 0x20) return Syntax("a printable character in a string");
     if (c != '\\') {
-      const std::size_t n = static_cast<unsigned char>(c) < 0x80 ? 1 : Utf8Length(text_, pos_);
+      const std::size_t n = static_cast<unsigned char>(c) < 0x80 ? 1 : eng::Utf8SequenceLength(text_, pos_);
       if (n == 0) return Syntax("UTF-8 text");
       decoded_.append(text_.substr(pos_, n));
       pos_ += n;

@@ -65,6 +65,24 @@ TEST_P(NrbfDamagedFile, EverySingleByteCorruptionReadsOrFailsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, NrbfDamagedFile, testing::ValuesIn(GoldenFiles()), NameOf);
 
+TEST(NrbfRobustness, NullsOneAfterAnotherTakeNoMemoryEach) {
+  // An object array of 200,000 elements, each a one-byte null record, then a null run.
+  std::vector<std::uint8_t> bytes = {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0};
+  const std::int32_t n = 200'000;
+  bytes.push_back(static_cast<std::uint8_t>(RecordType::ArraySingleObject));
+  for (std::int32_t v : {1, n + 3}) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+  bytes.insert(bytes.end(), n, static_cast<std::uint8_t>(RecordType::ObjectNull));
+  bytes.insert(bytes.end(), {static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256), 3});
+  bytes.push_back(static_cast<std::uint8_t>(RecordType::MessageEnd));
+  auto parsed = ParseStream(bytes, 0);
+  ASSERT_TRUE(parsed) << parsed.error().Message();
+  ASSERT_EQ(parsed->slots.size(), 1u);
+  EXPECT_EQ(parsed->slots[0].nulls, n + 3);
+  EXPECT_EQ(parsed->end, bytes.size());
+}
+
 TEST(NrbfRobustness, CorruptedRecordTypesAreRejected) {
   // The header's record byte and the root record's byte, set to every other value.
   const auto full = Fixture("party_6");
