@@ -3,9 +3,11 @@
 #include "game/player/SaveFields.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/Utf8Text.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -35,29 +37,60 @@ bool IsClass(const std::string& name, std::string_view want) {
          name[name.size() - want.size() - 1] == '.';
 }
 
-// Builds a class record from a stored class's members.
-struct RecordWriter {
-  nrbf::ClassRecord& out;
+// Appends a stored class's member values to a table, and names them once.
+struct MemberWriter {
+  std::vector<nrbf::FieldValue>& values;
+  std::vector<std::string>* names = nullptr;  // set for the first entry only
   bool Int32(const char* name, const int& v) { return Add(name, std::int32_t{v}); }
   bool Single(const char* name, const float& v) { return Add(name, v); }
   bool Add(const char* name, nrbf::FieldValue v) {
-    out.fields.push_back({name, v});
+    if (names) names->emplace_back(name);
+    values.push_back(v);
     return true;
   }
 };
 
-// Fills a stored class's members from a class record, noting the first one
+// Finds where each member of a stored class stands in a class read from a file, once a class.
+struct MemberFinder {
+  const nrbf::ClassTable::Class& in;
+  std::vector<int>& at;  // in visiting order; -1 when the file's class lacks the member
+  bool Int32(const char* name, const int&) { return Find(name); }
+  bool Single(const char* name, const float&) { return Find(name); }
+  bool Find(const char* name) {
+    int found = -1;
+    for (std::size_t i = 0; i < in.members.size(); ++i) {
+      if (in.members[i] == name) found = static_cast<int>(i);
+    }
+    at.push_back(found);
+    return true;
+  }
+};
+
+// Fills a stored class's members from an entry's values, noting the first one
 // that is missing or mistyped.
-struct RecordReader {
-  const nrbf::ClassRecord& in;
+struct MemberReader {
+  const nrbf::FieldValue* values;
+  const std::vector<int>& at;
   std::string& missing;
+  std::size_t next = 0;
   bool Int32(const char* name, int& v) { return Take<std::int32_t>(name, v); }
-  bool Single(const char* name, float& v) { return Take<float>(name, v); }
+  // The record holds finite values only, so what it dumps as JSON reads back.
+  bool Single(const char* name, float& v) {
+    if (!Take<float>(name, v)) return false;
+    if (!std::isfinite(v)) {
+      eng::LogWarn("Save member {} holds {}; it reads as 0", name, v);
+      v = 0.0f;
+    }
+    return true;
+  }
   template <typename T, typename Out>
   bool Take(const char* name, Out& out) {
-    if (const T* v = in.Get<T>(name)) {
-      out = static_cast<Out>(*v);
-      return true;
+    const int i = at[next++];
+    if (i >= 0) {
+      if (const T* v = std::get_if<T>(&values[i])) {
+        out = static_cast<Out>(*v);
+        return true;
+      }
     }
     missing = name;
     return false;
@@ -96,15 +129,17 @@ class StreamWriter {
   }
   template <typename T>
   bool Dictionary(const char*, const std::map<int, T>& dic) {
-    nrbf::Entries<nrbf::ClassRecord> entries;
-    entries.reserve(dic.size());
+    nrbf::ClassTable& table = table_;
+    table.classes.assign(1, {std::string(SaveClass<T>::kName), {}});
+    table.entries.clear();
+    table.values.clear();
+    table.entries.reserve(dic.size());
     for (const auto& [key, value] : dic) {
-      nrbf::ClassRecord record{std::string(SaveClass<T>::kName), {}};
-      RecordWriter members{record};
+      table.entries.push_back({key, 0, static_cast<std::uint32_t>(table.values.size())});
+      MemberWriter members{table.values, table.entries.size() == 1 ? &table.classes[0].members : nullptr};
       SaveClass<T>::Members(value, members);
-      entries.emplace_back(key, std::move(record));
     }
-    out_.WriteClassDictionary(SaveClass<T>::kName, entries);
+    out_.WriteClassDictionary(SaveClass<T>::kName, table);
     return true;
   }
 
@@ -112,6 +147,7 @@ class StreamWriter {
 
  private:
   nrbf::NrbfWriter out_;
+  nrbf::ClassTable table_;  // kept between the two dictionaries for its storage
 };
 
 // Reads the stored fields in order; the first that fails stops the read.
@@ -141,21 +177,31 @@ class StreamReader {
   bool Dictionary(const char* name, std::map<int, T>& out) {
     const std::string_view className = SaveClass<T>::kName;
     const std::size_t start = in_.Offset();
-    auto v = in_.ReadClassDictionary();
+    auto v = in_.ReadClassTable();
     if (!v) return Fail(name, v.error());
+    // Which of the file's classes are ours, and where our members stand in each.
+    std::vector<std::vector<int>> at(v->classes.size());
+    for (std::size_t c = 0; c < v->classes.size(); ++c) {
+      if (!IsClass(v->classes[c].name, className)) continue;
+      MemberFinder finder{v->classes[c], at[c]};
+      T probe;
+      SaveClass<T>::Members(probe, finder);
+    }
     out.clear();
-    for (const auto& [key, record] : *v) {
-      if (!IsClass(record.name, className)) {
-        return Fail(name, {start, std::string(className), "class " + record.name});
+    auto hint = out.end();
+    for (const nrbf::ClassTable::Entry& e : v->entries) {
+      const auto& cls = v->classes[e.cls];
+      if (at[e.cls].empty()) {
+        return Fail(name, {start, std::string(className), "class " + eng::EscapedUtf8(cls.name)});
       }
       std::string missing;
       T value;
-      RecordReader members{record, missing};
+      MemberReader members{v->ValuesOf(e), at[e.cls], missing};
       if (!SaveClass<T>::Members(value, members)) {
         return Fail(name, {start, std::string(className) + " with member " + missing,
-                           "key " + std::to_string(key) + " without it"});
+                           "key " + std::to_string(e.key) + " without it"});
       }
-      out.emplace(key, value);
+      hint = out.emplace_hint(hint, e.key, value);
     }
     return true;
   }

@@ -65,7 +65,8 @@ void RemoveQuietly(const fs::path& path) {
 
 }  // namespace
 
-bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes, std::string& error,
+                   std::size_t maxBytes) {
   bytes.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -74,6 +75,11 @@ bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes, std::
   }
   std::uint8_t chunk[16384];
   for (;;) {
+    if (bytes.size() > maxBytes) {
+      error = "the file is larger than " + std::to_string(maxBytes) + " bytes";
+      ::close(fd);
+      return false;
+    }
     ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -160,7 +166,7 @@ SaveFile::Attempt SaveFile::TryRead(const fs::path& path, const SaveDecoder& dec
   std::vector<std::uint8_t> bytes;
   SaveReadError error;
   std::optional<UserData> record;
-  if (!ReadWholeFile(path, bytes, error.what)) {
+  if (!ReadWholeFile(path, bytes, error.what, kMaxSaveBytes)) {
     // reported below
   } else if (bytes.empty()) {
     error.what = "the file is empty";

@@ -20,6 +20,9 @@ struct SaveReadError {
   std::size_t offset = 0;
 };
 
+// Far above any real record (a full one is some 13 KB): a larger file is set aside unread.
+inline constexpr std::size_t kMaxSaveBytes = 16 * 1024 * 1024;
+
 // Turns the bytes of a save file into a record, or fills the error.
 using SaveDecoder =
     std::function<std::optional<UserData>(std::span<const std::uint8_t>, SaveReadError&)>;
@@ -68,8 +71,9 @@ class SaveFile {
   bool mainKnownGood_ = false;
 };
 
-// Reads a whole file; false with the error text when it cannot be read.
+// Reads a whole file; false with the error text when it cannot be read or holds more
+// than `maxBytes`.
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
-                   std::string& error);
+                   std::string& error, std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace game

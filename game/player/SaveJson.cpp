@@ -85,7 +85,8 @@ int Key(const std::string& text, const std::string& where) {
 struct MembersToJson {
   ordered_json& out;
   bool Int32(const char* name, const int& v) { return Set(name, v); }
-  bool Single(const char* name, const float& v) { return Set(name, v); }
+  // As the save's reader does: a non-finite value is 0, never a null that would not read back.
+  bool Single(const char* name, const float& v) { return Set(name, std::isfinite(v) ? v : 0.0f); }
   template <typename T>
   bool Set(const char* name, const T& v) {
     out[name] = v;

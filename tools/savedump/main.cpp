@@ -20,7 +20,7 @@ namespace {
 int Dump(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::string readError;
-  if (!game::ReadWholeFile(path, bytes, readError)) {
+  if (!game::ReadWholeFile(path, bytes, readError, game::kMaxSaveBytes)) {
     std::cerr << path << ": " << readError << "\n";
     return 1;
   }

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
 namespace game {
@@ -203,6 +204,8 @@ TEST(SaveCodec, RecordsOfOtherShapesAreRefused) {
       {"another class", "CharData", "Xhardata", "reading dicEquipCharacters: expected CharData"},
       {"a member renamed", "equipAcc1", "equipAcc2", "CharData with member equipAcc1"},
       {"an item member renamed", "upgrade", "upgrude", "Item with member upgrade"},
+      // Bytes from the file reach the log escaped, never raw.
+      {"a class name that is not UTF-8", "CharData", "Char\xff\xfeta", "found class Char\\xff\\xfeta"},
   };
   const std::vector<std::uint8_t> good = EncodeUserData(FullRecord(3));
   for (const auto& c : cases) {
@@ -215,6 +218,25 @@ TEST(SaveCodec, RecordsOfOtherShapesAreRefused) {
         << c.what;
     EXPECT_NE(error.what.find(c.wantError), std::string::npos) << c.what << ": " << error.what;
   }
+}
+
+TEST(SaveCodec, ANonFiniteFloatReadsAsZeroWithAWarningAndTheDumpReadsBack) {
+  UserData r = FullRecord(3);
+  r.dicHasItem[1].increaseAbility = std::numeric_limits<float>::quiet_NaN();
+  r.dicHasItem[2].increaseAbility = -std::numeric_limits<float>::infinity();
+  eng::LogCapture log;
+  SaveReadError error;
+  auto back = DecodeUserData(EncodeUserData(r), error);
+  ASSERT_TRUE(back) << error.what;
+  EXPECT_EQ(back->dicHasItem.at(1).increaseAbility, 0.0f);
+  EXPECT_EQ(back->dicHasItem.at(2).increaseAbility, 0.0f);
+  EXPECT_EQ(back->dicHasItem.at(3).increaseAbility, r.dicHasItem.at(3).increaseAbility);
+  EXPECT_TRUE(log.Contains(spdlog::level::warn, "increaseAbility"));
+  // What the dump prints of it is a save again.
+  std::string jsonError;
+  auto again = UserDataFromJson(nlohmann::json::parse(UserDataToJson(r).dump()), jsonError);
+  ASSERT_TRUE(again) << jsonError;
+  EXPECT_EQ(again->dicHasItem, back->dicHasItem);
 }
 
 }  // namespace

@@ -81,6 +81,23 @@ TEST_F(SaveFileTest, EachSaveKeepsThePreviousAsBackup) {
   EXPECT_EQ(r.source, SaveFile::Source::Main);
 }
 
+TEST_F(SaveFileTest, ASaveTooLargeToBeRealIsSetAsideUnread) {
+  SaveFile f = File();
+  {
+    std::ofstream big(f.MainPath(), std::ios::binary);
+    big << "gold 7";
+    big << std::string(kMaxSaveBytes, ' ');
+  }
+  Put(f.BackupPath(), "gold 41");
+  eng::LogCapture log;
+  auto r = f.Load(FakeDecode);
+  ASSERT_TRUE(r.record);
+  EXPECT_EQ(r.record->pGold, 41);
+  ASSERT_EQ(r.setAside.size(), 1u);
+  EXPECT_EQ(fs::file_size(r.setAside[0]), kMaxSaveBytes + 6) << "kept whole for a look later";
+  EXPECT_TRUE(log.Contains(spdlog::level::err, "larger than"));
+}
+
 TEST_F(SaveFileTest, UnreadableSaveIsSetAsideAndTheBackupLoads) {
   SaveFile f = File();
   Put(f.MainPath(), "gold");  // cut short
