@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -27,7 +28,12 @@ std::optional<Settings::Value> FromJson(const nlohmann::json& j) {
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
     return Settings::Value(static_cast<int>(n));
   }
-  if (it.key() == "float" && it->is_number()) return Settings::Value(it->get<float>());
+  if (it.key() == "float" && it->is_number()) {
+    // Past the float range the value would turn infinite, which the file cannot hold.
+    const double d = it->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return Settings::Value(static_cast<float>(d));
+  }
   if (it.key() == "string" && it->is_string()) return Settings::Value(it->get<std::string>());
   return std::nullopt;
 }
@@ -69,7 +75,9 @@ void Settings::Load() {
     if (auto v = FromJson(*it))
       values_[it.key()] = std::move(*v);
     else
-      LogWarn("settings file {}: entry '{}' has no readable value; dropped", file_.string(), it.key());
+      LogWarn("settings file {}: entry '{}' has no readable value (a number out of range or of the wrong "
+              "type); dropped",
+              file_.string(), it.key());
   }
 }
 
@@ -81,6 +89,11 @@ const Settings::Value* Settings::Find(const std::string& key) {
 
 void Settings::Set(const std::string& key, Value v) {
   Load();
+  // The file keeps finite numbers only: an infinite or NaN value would come back as nothing.
+  if (const float* f = std::get_if<float>(&v); f && !std::isfinite(*f)) {
+    LogWarn("settings: {} for '{}' is not a finite number; refused, the old value is kept", *f, key);
+    return;
+  }
   auto it = values_.find(key);
   if (it != values_.end() && it->second == v) return;
   values_[key] = std::move(v);

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 
 namespace {
@@ -78,14 +79,32 @@ TEST_F(SettingsStore, CorruptFileIsSetAsideNotFatal) {
 
 TEST_F(SettingsStore, UnreadableEntriesAreDroppedOthersKept) {
   fs::path file = dir / "settings.json";
-  std::ofstream(file) << R"({"a": {"int": 3}, "b": [1, 2], "c": {"int": 99999999999}, "d": {"string": "x"}})";
+  std::ofstream(file) << R"({"a": {"int": 3}, "b": [1, 2], "c": {"int": 99999999999}, "d": {"string": "x"},
+                              "e": {"float": 1e39}, "f": {"float": -2.5}, "g": {"float": null}})";
   eng::LogCapture capture;
   eng::Settings s(file);
   EXPECT_EQ(s.GetInt("a"), 3);
   EXPECT_FALSE(s.HasKey("b"));
   EXPECT_FALSE(s.HasKey("c")) << "out of range for an int";
   EXPECT_EQ(s.GetString("d"), "x");
+  EXPECT_FALSE(s.HasKey("e")) << "out of range for a float";
+  EXPECT_EQ(s.GetFloat("f"), -2.5f);
+  EXPECT_FALSE(s.HasKey("g"));
+  EXPECT_EQ(capture.Count(spdlog::level::warn), 4);
+}
+
+TEST_F(SettingsStore, ANonFiniteFloatIsRefusedAndTheOldValueKept) {
+  fs::path file = dir / "settings.json";
+  eng::LogCapture capture;
+  eng::Settings s(file);
+  s.SetFloat("Volume", 0.5f);
+  s.SetFloat("Volume", std::numeric_limits<float>::infinity());
+  s.SetFloat("Other", std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(capture.Count(spdlog::level::warn), 2);
+  ASSERT_TRUE(s.Save());
+  eng::Settings again(file);
+  EXPECT_EQ(again.GetFloat("Volume"), 0.5f);
+  EXPECT_FALSE(again.HasKey("Other"));
 }
 
 TEST_F(SettingsStore, WorldSavesSettingsWhenTheAppQuits) {
