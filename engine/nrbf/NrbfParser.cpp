@@ -3,8 +3,8 @@
 #include "engine/log/Utf8Text.h"
 
 #include <algorithm>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -53,13 +53,20 @@ std::string SanitisedUtf8(std::span<const std::uint8_t> in) {
 
 class Parser {
  public:
-  Parser(std::span<const std::uint8_t> data, std::size_t offset) : data_(data), pos_(offset) {}
+  Parser(std::span<const std::uint8_t> data, std::size_t offset, ParsedStream& out)
+      : data_(data), pos_(offset), out_(out) {}
 
-  Expected<ParsedStream> Run() {
+  std::optional<Error> Run() {
+    // Emptied but not freed: a reader parses stream after stream into the same storage.
+    out_.layouts.clear();
+    out_.objects.clear();
+    out_.slots.clear();
+    out_.index.clear();
+    out_.rootId = 0;
     out_.start = pos_;
     if (!Header() || !Body() || !Resolve()) return error_.value_or(Error{pos_, "a well-formed stream", {}});
     out_.end = pos_;
-    return std::move(out_);
+    return std::nullopt;
   }
 
  private:
@@ -458,12 +465,13 @@ class Parser {
     for (std::size_t i = 0; i < count; ++i) {
       // Looked up each time: reading a nested object may add layouts and slots.
       const MemberType& t = out_.layouts[object.layout].memberTypes[i];
-      Slot slot;
       if (t.binary == BinaryType::Primitive) {
-        if (!Primitive(t.primitive, slot, "a member value")) return false;
-      } else if (!Value(slot, depth, false)) {
-        return false;
+        // Read in place: a primitive adds no slots that could move the storage.
+        if (!Primitive(t.primitive, out_.slots[object.firstSlot + i], "a member value")) return false;
+        continue;
       }
+      Slot slot;
+      if (!Value(slot, depth, false)) return false;
       out_.slots[object.firstSlot + i] = slot;
     }
     return true;
@@ -471,7 +479,7 @@ class Parser {
 
   std::span<const std::uint8_t> data_;
   std::size_t pos_;
-  ParsedStream out_;
+  ParsedStream& out_;
   std::optional<Error> error_;
   std::map<std::int32_t, std::size_t> layoutById_;
   std::set<std::int32_t> libraries_;
@@ -479,9 +487,15 @@ class Parser {
 
 }  // namespace
 
-Expected<ParsedStream> ParseStream(std::span<const std::uint8_t> data, std::size_t offset) {
+std::optional<Error> ParseStreamInto(std::span<const std::uint8_t> data, std::size_t offset, ParsedStream& out) {
   if (offset > data.size()) return Error{offset, "an offset within the data", "past the end"};
-  return Parser(data, offset).Run();
+  return Parser(data, offset, out).Run();
+}
+
+Expected<ParsedStream> ParseStream(std::span<const std::uint8_t> data, std::size_t offset) {
+  ParsedStream out;
+  if (auto error = ParseStreamInto(data, offset, out)) return *error;
+  return out;
 }
 
 }  // namespace eng::nrbf

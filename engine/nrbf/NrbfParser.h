@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <span>
 #include <string>
@@ -70,6 +71,8 @@ struct ParsedStream {
 // Parses the stream that starts at `offset` in `data`. Never reads past the buffer, never
 // allocates more than the bytes present justify, and nests at most kMaxDepth records.
 Expected<ParsedStream> ParseStream(std::span<const std::uint8_t> data, std::size_t offset);
+// The same into `out`, whose storage is reused; the error, or none.
+std::optional<Error> ParseStreamInto(std::span<const std::uint8_t> data, std::size_t offset, ParsedStream& out);
 
 inline constexpr int kMaxDepth = 32;
 

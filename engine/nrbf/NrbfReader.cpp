@@ -246,10 +246,9 @@ Expected<DateTime> DateTimeOf(const ParsedStream& s) {
 template <typename T, typename Extract>
 Expected<T> NrbfReader::Next(Extract extract) {
   try {
-    Expected<ParsedStream> parsed = ParseStream(bytes_, pos_);
-    if (!parsed) return parsed.error();
-    Expected<T> value = extract(*parsed);
-    if (value) pos_ = parsed->end;
+    if (auto error = ParseStreamInto(bytes_, pos_, parsed_)) return *error;
+    Expected<T> value = extract(parsed_);
+    if (value) pos_ = parsed_.end;
     return value;
   } catch (const std::exception& e) {
     // Only running out of memory can land here; it is reported like any other failure.

@@ -41,6 +41,7 @@ class NrbfReader {
 
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;
+  ParsedStream parsed_;  // the last stream read; its storage serves the next
 };
 
 }  // namespace eng::nrbf

@@ -35,7 +35,8 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 ClassTable ToTable(std::span<const std::pair<std::int32_t, ClassRecord>> entries) {
   ClassTable table;
   table.entries.reserve(entries.size());
-  for (const auto& [key, record] : entries) {
+  for (const auto& entry : entries) {
+    const ClassRecord& record = entry.second;
     auto same = [&](const ClassTable::Class& c) {
       if (c.name != record.name || c.members.size() != record.fields.size()) return false;
       for (std::size_t i = 0; i < c.members.size(); ++i) {
@@ -50,7 +51,7 @@ ClassTable ToTable(std::span<const std::pair<std::int32_t, ClassRecord>> entries
       table.classes.push_back(std::move(c));
       it = table.classes.end() - 1;
     }
-    table.entries.push_back({key, static_cast<std::uint32_t>(it - table.classes.begin()),
+    table.entries.push_back({entry.first, static_cast<std::uint32_t>(it - table.classes.begin()),
                              static_cast<std::uint32_t>(table.values.size())});
     for (const Field& f : record.fields) table.values.push_back(f.value);
   }
@@ -196,6 +197,8 @@ void NrbfWriter::WriteClassDictionary(
 void NrbfWriter::WriteClassDictionary(std::string_view valueClass, const ClassTable& table) {
   const auto& entries = table.entries;
   const auto count = static_cast<std::int32_t>(entries.size());
+  // About what a pair and its value take, so the buffer grows once, not once per doubling.
+  out_.reserve(out_.size() + 1024 + 32 * entries.size() + 8 * table.values.size());
   const std::string intArg = Concat({"[", kInt32Name, ", ", kCoreLibrary, "]"});
   const std::string args = Concat({"[", intArg, ",[", valueClass, ", ", library_, "]]"});
   const std::string pairName = Concat({kPairPrefix, args});

@@ -74,10 +74,23 @@ bool JsonTableReader::Syntax(const char* expected) {
       lineStart = i + 1;
     }
   }
-  std::string found = pos_ < text_.size() ? "'" + std::string(1, text_[pos_]) + "'" : "the end";
-  return Fail(0, "", "not valid JSON (line " + std::to_string(line) + ", column " +
-                         std::to_string(at - lineStart + 1) + ": expected " + expected +
-                         ", found " + found + ")");
+  // Built by appends: GCC 12 at -O3 misreads a chain of + here as an overlapping copy.
+  std::string problem = "not valid JSON (line ";
+  problem += std::to_string(line);
+  problem += ", column ";
+  problem += std::to_string(at - lineStart + 1);
+  problem += ": expected ";
+  problem += expected;
+  problem += ", found ";
+  if (pos_ < text_.size()) {
+    problem += '\'';
+    problem += text_[pos_];
+    problem += '\'';
+  } else {
+    problem += "the end";
+  }
+  problem += ')';
+  return Fail(0, "", std::move(problem));
 }
 
 std::string_view JsonTableReader::View(const Piece& p) const {
