@@ -56,6 +56,9 @@ class UserData {
   int pLive = 0;
   SaveDate next_live_time;  // zero: never set
   std::map<int, Item> dicHasItem;  // every owned item by item id
+  // The store transactions whose goods this record holds, newest last. They are saved in
+  // the same write as the goods, so a purchase the store delivers again is granted once.
+  std::vector<std::string> grantedPurchases;
 
   // Not stored: set when loading found the save and its backup unreadable and
   // had to start a new game; the lobby tells the player and clears it.
