@@ -63,6 +63,9 @@ class UserData {
   // Not stored: set when loading found the save and its backup unreadable and
   // had to start a new game; the lobby tells the player and clears it.
   bool lostSaveOnLoad = false;
+  // Not stored: set when the save was unreadable and its backup loaded instead, so the
+  // progress since that backup is gone; the lobby tells the player once and clears it.
+  bool loadedFromBackup = false;
 
   static std::unique_ptr<UserData> data;
 
