@@ -178,6 +178,18 @@ TEST_F(PurchaseTest, ALaterSaveNeverPassesForTheGoodsOfAFailedOne) {
   EXPECT_TRUE(disk.account->unconfirmed.empty());
 }
 
+TEST_F(PurchaseTest, AGrantAnEarlierBuildRecordedIsNotGrantedAgain) {
+  // Granted and saved by a build that kept its grants in a file of their own.
+  ASSERT_TRUE(eng::WriteFileAtomic(disk.legacyLedger(), R"({"granted":["paid-before"],"granting":[]})"));
+  disk.account->unconfirmed.push_back({kPackId, "paid-before"});
+  GameRun run(disk);
+  run.host.StepFrames(2);
+  EXPECT_EQ(run.u().cash(), 7);
+  EXPECT_EQ(disk.account->TimesConfirmed("paid-before"), 1);
+  EXPECT_EQ(disk.Saved()->grantedPurchases, std::vector<std::string>{"paid-before"});
+  EXPECT_FALSE(std::filesystem::exists(disk.legacyLedger()));
+}
+
 TEST_F(PurchaseTest, AnUnusableTransactionIdIsLeftToTheStore) {
   GameRun run(disk);
   run.host.StepFrame();
