@@ -58,7 +58,7 @@ void LobbyRulesHooks::OpenShop(std::function<void(Result)> /*onSelect*/, BuyRequ
   // Told, not dropped: the player asked for it.
   eng::LogInfo("rules: the cash shop is not built yet; it does not open");
   if (!UiToast::ins) return;
-  UiToast::ins->Init(Msg::NOT_YET());
+  UiToast::ins->Init(Msg::COMING_SOON());
   UiToast::ins->BringIn();
 }
 
