@@ -4,9 +4,11 @@
 #include "engine/host/Presentation.h"
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessHost.h"
+#include "game/shop/ScriptedBuy.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace morvane {
 
@@ -21,12 +23,17 @@ int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)
   if (!FirstSceneKnown(world, options.firstScene)) return kBadCommandLine;
   world.scenes().LoadScene(options.firstScene);
 
+  std::optional<game::ScriptedBuy> buy;
+  if (options.buyCode) buy.emplace(*options.buyCode);
   int64_t ran = 0;
   while (ran < options.frames && !world.app().quitRequested()) {
     host.StepFrame();
     ++ran;
+    if (buy) buy->Step();
   }
   bool shot = options.screenshot.empty() || eng::Presentation::Of(world).SaveScreenshot(options.screenshot.string());
+  // Reported before the quit save, which is what the wallet shows from then on.
+  if (buy) std::printf("morvane: %s\n", buy->Report().c_str());
   world.NotifyApplicationQuit();
   std::printf("morvane: ran %lld frames (%.2f s of game time) with seed %llu\n", static_cast<long long>(ran),
               world.time().time, static_cast<unsigned long long>(options.seed));
@@ -34,7 +41,8 @@ int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)
     std::fprintf(stderr, "morvane: cannot write the screenshot %s\n", options.screenshot.c_str());
     return 1;
   }
-  return world.app().exitCode();
+  if (world.app().exitCode() != 0) return world.app().exitCode();
+  return buy && !buy->bought() ? 1 : 0;
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace morvane {
@@ -15,11 +16,13 @@ struct RunOptions {
   std::filesystem::path dataDir;
   std::string firstScene = "Main";
   std::filesystem::path screenshot;  // headless: the last frame is saved here as a PNG
+  std::optional<int> buyCode;        // headless: the shop entry bought once the lobby is up
 };
 
 // Runs the game without a window for a number of frames at the fixed step, then quits the
 // way the app does (quit notification, settings saved). `setup` registers scenes and
-// templates before the first scene loads. Returns the process exit code.
+// templates before the first scene loads. Returns the process exit code: 1 also when the
+// save at quit failed or the shop entry asked for was not bought.
 int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)>& setup);
 
 }  // namespace morvane

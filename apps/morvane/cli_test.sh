@@ -72,4 +72,21 @@ expect 2 "unknown scene lists the scenes" -- --headless --scene Nope --data-dir 
 one_line_error "Sample"
 expect 2 "data dir is a file" -- --headless --frames 1 --data-dir "$tmp/plainfile"
 one_line_error "data-dir"
+# A purchase scripted end to end: diamonds from the sandbox store, then each exchange, on one save.
+shop="$tmp/shop"
+for code in 0 4 5 6; do
+  expect 0 "buy $code" -- --headless --data-dir "$shop" --store approve --buy $code
+  grep -q "shop entry $code: bought" "$tmp/out" || { echo "FAIL buy $code:"; cat "$tmp/out"; fail=1; }
+done
+grep -q '"unconfirmed": \[\]' "$shop/store-sandbox.json" || { echo "FAIL the store holds an unconfirmed purchase"; fail=1; }
+expect 1 "declined buy" -- --headless --data-dir "$shop" --store decline --buy 1
+grep -q "shop entry 1: not bought (Cancel)" "$tmp/out" || { echo "FAIL declined buy:"; cat "$tmp/out"; fail=1; }
+expect 2 "buy not a number" -- --headless --data-dir "$shop" --buy x
+one_line_error "buy"
+expect 2 "buy needs headless" -- --data-dir "$shop" --buy 0
+one_line_error "buy"
+# The save at quit cannot be written (its temporary file's name is taken by a folder).
+mkdir -p "$tmp/nosave/braskleth016.dat.tmp"
+expect 1 "quit save fails" -- --headless --frames 3 --data-dir "$tmp/nosave"
+cat "$tmp/out" "$tmp/err" | grep -q "not saved at quit" || { echo "FAIL quit save error:"; cat "$tmp/err"; fail=1; }
 exit $fail

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--screenshot", screenshot, "Headless mode: save the last frame as a PNG file")
       ->check(morvane::PngFileName());
+  std::optional<int> buy;
+  app.add_option("--buy", buy,
+                 "Headless mode: once the lobby is up, buy the cash-shop entry CODE (0-3 from the sandbox "
+                 "store, which answers as --store says; 4-6 exchanges); exit 1 when it is not bought")
+      ->option_text("CODE");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
     return Usage("--data-dir " + dataDir + ": cannot use it as a folder" + (ec ? ": " + ec.message() : ""));
 
   if (!screenshot.empty() && !headless) return Usage("--screenshot: only with --headless");
+  if (buy && !headless) return Usage("--buy: only with --headless");
   // No money moves on the desktop: the sandbox store asks the player in a dialog, or, with no
   // window, answers as --store says.
   std::shared_ptr<eng::PurchasePrompt> prompt;
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
   options.frames = frames;
   options.seed = static_cast<uint64_t>(seed);
   options.dataDir = dataDir;
+  options.buyCode = buy;
   // Content registers its scenes and templates here; the engine's sample scene is always there.
   auto setup = [dev](eng::World& world) {
     sample::RegisterSampleScene(world);

@@ -5,6 +5,7 @@
 #include "content/lobby/MapTemplates.h"
 #include "content/lobby/MenuScreens.h"
 #include "content/lobby/ParticleTemplates.h"
+#include "content/shop/CashShopGoods.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
@@ -172,6 +173,7 @@ void BuildLobby(eng::World& world, bool devTools) {
   world.CreateObject("ProfileAssistant")->AddComponent<game::ProfileAssistant>();
   // One object per level layout; each registers its profile when it wakes.
   game::Level::BuildLevelObjects(world, world.CreateObject("Levels")->transform());
+  AddCashShopInfoHolder(world);
   auto* director = world.CreateObject("MainManager")->AddComponent<game::MainManager>();
   director->panelMsg = screens->GetComponent<eng::UIPanel>();
   director->tnMsgParent = &rootGo.transform();

@@ -1,5 +1,7 @@
 #include "content/shop/CashShopGoods.h"
 
+#include "engine/core/GameObject.h"
+
 namespace content {
 
 using game::GoodsType;
@@ -17,6 +19,16 @@ std::vector<game::CashShopInfo> CashShopGoods() {
       {5, GoodsType::Heart, 10, 0, GoodsType::Gold, 2000.0f, ""},
       {6, GoodsType::Sandglass, 1, 0, GoodsType::Gold, 1500.0f, ""},
   };
+}
+
+}  // namespace content
+
+namespace content {
+
+game::CashShopInfoHolder* AddCashShopInfoHolder(eng::World& world) {
+  auto* holder = world.CreateObject("CashShopInfoHolder")->AddComponent<game::CashShopInfoHolder>();
+  holder->goods = CashShopGoods();
+  return holder;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/World.h"
 #include "game/rules/CashShopInfo.h"
 
 #include <vector>
@@ -10,5 +11,8 @@ namespace content {
 // money (codes 0 to 3), gold for diamonds (4), hearts for gold (5) and a sandglass
 // for gold (6).
 std::vector<game::CashShopInfo> CashShopGoods();
+
+// Places the object "CashShopInfoHolder" with the goods list in the scene being built.
+game::CashShopInfoHolder* AddCashShopInfoHolder(eng::World& world);
 
 }  // namespace content

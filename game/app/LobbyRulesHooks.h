@@ -4,18 +4,22 @@
 
 namespace game {
 
-// What the rules service reaches in the lobby: the save, the click, the resource bar and the
-// language popup.
+// What the rules service reaches in the lobby: the save, the click, the resource bar, the
+// hero inventory, the director's message boxes and the language popup. The screens that
+// are not built yet (the cash shop, the battle units) log each call instead; a request for
+// the shop also says "Coming soon" to the player.
 class LobbyRulesHooks : public RulesHooks {
  public:
   bool SaveUserData() override;
-  void GoodsChanged(GoodsType goods) override;
-  void PlayClick() override;
-  void ShowShopMessage(const std::string& text) override;
-  void LanguageChanged() override;
   void OpenInventory() override;
-  // Until the cash shop exists, a request for it says "not yet" rather than nothing.
+  void RebuildHeroUnit(const CharData& hero) override;
+  void HeroAccChanged(int heroId, int accId, const HeroStats& stats) override;
+  void LanguageChanged() override;
+  void GoodsChanged(GoodsType goods) override;
+  void ShowShopMessage(const std::string& text) override;
   void OpenShop(std::function<void(Result)> onSelect, BuyRequest onBuy) override;
+  void CloseShop() override;
+  void PlayClick() override;
 };
 
 }  // namespace game

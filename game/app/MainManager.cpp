@@ -12,6 +12,7 @@
 #include "game/data/ItemDic.h"
 #include "game/data/ItemStage.h"
 #include "game/data/LngKit.h"
+#include "game/data/Msg.h"
 #include "game/data/Timer.h"
 #include "game/lobby/GameMap.h"
 #include "game/lobby/LevelMap.h"
@@ -255,13 +256,14 @@ eng::Routine MainManager::Run_MainFromPlayGameCo() {
 }
 
 void MainManager::TellLostSave() {
-  // Said once: the flag lives only in memory, and the damaged file stays beside the save.
-  if (!UserData::data || !UserData::data->lostSaveOnLoad || !panelMsg) return;
-  UserData::data->lostSaveOnLoad = false;
-  UiMsg::Create_BringIn(PopupType::Yes,
-                        "Your saved game could not be read, so a new game has begun.\n"
-                        "The damaged file was kept beside the save.",
-                        *panelMsg, {}, tnMsgParent.get());
+  // Said once: the flags live only in memory, and the damaged file stays beside the save.
+  if (!UserData::data || !panelMsg) return;
+  UserData& u = *UserData::data;
+  if (!u.lostSaveOnLoad && !u.loadedFromBackup) return;
+  const std::string& text = u.lostSaveOnLoad ? Msg::SAVE_LOST_NEW_GAME() : Msg::SAVE_FROM_BACKUP();
+  u.lostSaveOnLoad = false;
+  u.loadedFromBackup = false;
+  UiMsg::Create_BringIn(PopupType::Yes, text, *panelMsg, {}, tnMsgParent.get());
 }
 
 eng::Routine MainManager::PlayAfterLevel(int stageIdx) {
@@ -348,7 +350,7 @@ void MainManager::In_Achieve() {
 
 void MainManager::ShowNotYet() {
   if (!UiToast::ins) return;
-  UiToast::ins->Init(kNotYet);
+  UiToast::ins->Init(Msg::COMING_SOON());
   UiToast::ins->BringIn();
 }
 

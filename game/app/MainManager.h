@@ -20,8 +20,6 @@ class MainManager : public Manager {
  public:
   enum class State { Null = 0, Init = 1, PlayGame = 2, Main = 3, Inventory = 4, Upgrade = 5 };
 
-  static constexpr const char* kNotYet = "Coming soon";
-
   static eng::Ref<MainManager> ins;
 
   State curState = State::Null;
@@ -67,7 +65,8 @@ class MainManager : public Manager {
   eng::Routine StayOnMap();
   // Tries a stage after a level; a refusal stays on the map with the outcome shown.
   eng::Routine PlayAfterLevel(int stageIdx);
-  // Tells the player once that an unreadable save was set aside for a new game.
+  // Tells the player once that an unreadable save was set aside for a new game or for its
+  // backup.
   void TellLostSave();
   eng::Routine Run_LoadingGameCo();
   eng::Routine Run_MainFromPlayGameCo();

@@ -110,6 +110,10 @@ class Msg {
   static const std::string& PACKAGE_TEXT_TRAVELER() { return Get(118); }
   static const std::string& PACKAGE_TEXT_ADVENTURER() { return Get(119); }
   static const std::string& PACKAGE_TEXT_ADVANCED() { return Get(120); }
+  // Texts of the game's own notices.
+  static const std::string& COMING_SOON() { return Get(121); }
+  static const std::string& SAVE_LOST_NEW_GAME() { return Get(122); }
+  static const std::string& SAVE_FROM_BACKUP() { return Get(123); }
 
   // Untranslated texts, the same in every language.
   static constexpr std::string_view VAL_BRACE = "{0}({1})";

@@ -50,7 +50,7 @@ void UiMain::OnUiOption() {
   // The options screen comes with its own work; until then the button says so.
   eng::LogInfo("Qel UiMain: no options screen yet");
   if (!UiToast::ins) return;
-  UiToast::ins->Init(MainManager::kNotYet);
+  UiToast::ins->Init(Msg::COMING_SOON());
   UiToast::ins->BringIn();
 }
 

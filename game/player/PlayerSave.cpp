@@ -17,6 +17,10 @@ std::unique_ptr<UserData> LoadPlayer(SaveFile& file, const NewGameDefaults& defa
     record->quickBattle = true;
   }
   if (record->saveVersion <= 0) ApplyNewGame(*record, defaults);
+  if (loaded.source == SaveFile::Source::Backup) {
+    record->loadedFromBackup = true;
+    eng::LogWarn("The save in {} could not be read; its backup was loaded", file.MainPath().parent_path().string());
+  }
   if (loaded.lostSave) {
     record->lostSaveOnLoad = true;
     eng::LogError("No readable save or backup in {}; a new game was started",

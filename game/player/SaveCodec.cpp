@@ -7,6 +7,7 @@
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -127,6 +128,16 @@ class StreamWriter {
     out_.WriteInt32List(v);
     return true;
   }
+  bool TrailingLines(const char*, const std::vector<std::string>& lines) {
+    if (lines.empty()) return true;
+    std::string text;
+    for (const auto& line : lines) {
+      if (!text.empty()) text += '\n';
+      text += line;
+    }
+    out_.WriteString(text);
+    return true;
+  }
   template <typename T>
   bool Dictionary(const char*, const std::map<int, T>& dic) {
     nrbf::ClassTable& table = table_;
@@ -167,6 +178,19 @@ class StreamReader {
   bool Boolean(const char* name, bool& v) { return Value(name, v, &R::ReadBoolean); }
   bool String(const char* name, std::string& v) { return Value(name, v, &R::ReadString); }
   bool Int32List(const char* name, std::vector<int>& v) { return Value(name, v, &R::ReadInt32List); }
+  // A file written before the field ends where it would start.
+  bool TrailingLines(const char* name, std::vector<std::string>& lines) {
+    lines.clear();
+    if (in_.AtEnd()) return true;
+    std::string text;
+    if (!String(name, text)) return false;
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t end = std::min(text.find('\n', at), text.size());
+      if (end > at) lines.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    return true;
+  }
   bool Date(const char* name, SaveDate& v) {
     nrbf::DateTime date;
     if (!Value(name, date, &R::ReadDateTime)) return false;

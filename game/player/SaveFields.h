@@ -12,9 +12,13 @@ namespace game {
 // returns false to stop the walk (a read that failed).
 //
 // The visitor offers: Version (the first value; a reader stops after a new
-// game's), Int32, Int64, Boolean, String, Date, Int32List and Dictionary.
-// A field added after the last one must read as its default when a file ends
-// before it, so saves written before it still load.
+// game's), Int32, Int64, Boolean, String, Date, Int32List, Dictionary and
+// TrailingLines. A field added after the last one must read as its default
+// when a file ends before it, so saves written before it still load.
+//
+// TrailingLines is such a field: one-line texts kept as one stream after the
+// 19 values, which readers of other editions never reach, and left out when
+// there are none, so such a record is written exactly as they write it.
 template <typename Record, typename Visitor>
 bool VisitSaveFields(Record& r, Visitor& v) {
   return v.Version("saveVersion", r.saveVersion) &&
@@ -35,7 +39,8 @@ bool VisitSaveFields(Record& r, Visitor& v) {
          v.Date("next_live_time", r.next_live_time) &&
          v.Dictionary("dicHasItem", r.dicHasItem) &&
          v.Int64("lastPlayedTime", r.lastPlayedTime) &&
-         v.String("lastUpdatedInCloud", r.lastUpdatedInCloud);
+         v.String("lastUpdatedInCloud", r.lastUpdatedInCloud) &&
+         v.TrailingLines("grantedPurchases", r.grantedPurchases);
 }
 
 // The members of the classes stored in the dictionaries, in declaration order.

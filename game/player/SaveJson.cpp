@@ -116,6 +116,7 @@ struct FieldsToJson {
   bool Boolean(const char* name, const bool& v) { return Set(name, v); }
   bool String(const char* name, const std::string& v) { return Set(name, v); }
   bool Int32List(const char* name, const std::vector<int>& v) { return Set(name, v); }
+  bool TrailingLines(const char* name, const std::vector<std::string>& v) { return v.empty() || Set(name, v); }
   bool Date(const char* name, const SaveDate& v) {
     return Set(name, ordered_json{{"ticks", v.Ticks()}, {"kind", v.Kind()}});
   }
@@ -168,6 +169,22 @@ struct FieldsFromJson {
       v.push_back(static_cast<int>(Whole(list[n], where + "[" + std::to_string(n) + "]",
                                          std::numeric_limits<int>::min(),
                                          std::numeric_limits<int>::max())));
+    }
+    return true;
+  }
+  // Absent from dumps of records that hold none.
+  bool TrailingLines(const char* name, std::vector<std::string>& v) {
+    v.clear();
+    if (!in.is_object() || !in.contains(name)) return true;
+    const json& list = Field(in, name, s);
+    const std::string where = s + "." + name;
+    if (!list.is_array()) throw JsonFieldError(where + " is not an array");
+    for (std::size_t n = 0; n < list.size(); ++n) {
+      const json& line = list[n];
+      if (!line.is_string() || line.get<std::string>().empty() ||
+          line.get<std::string>().find('\n') != std::string::npos)
+        throw JsonFieldError(where + "[" + std::to_string(n) + "] is not a one-line text");
+      v.push_back(line.get<std::string>());
     }
     return true;
   }

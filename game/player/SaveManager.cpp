@@ -80,6 +80,11 @@ void SaveManager::SetData_Version_1(UserData& record) {
   ApplyNewGame(record, NewGameDefaults::FromTables());
 }
 
-void SaveManager::OnApplicationQuit() { SaveUserData(); }
+void SaveManager::OnApplicationQuit() {
+  if (!UserData::data || GetSaveFolder().empty() || SaveUserData()) return;
+  // The write has logged why; the exit code tells scripts that progress was not kept.
+  eng::LogError("the game was not saved at quit");
+  world().app().Quit(1);
+}
 
 }  // namespace game

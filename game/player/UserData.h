@@ -56,10 +56,16 @@ class UserData {
   int pLive = 0;
   SaveDate next_live_time;  // zero: never set
   std::map<int, Item> dicHasItem;  // every owned item by item id
+  // The store transactions whose goods this record holds, newest last. They are saved in
+  // the same write as the goods, so a purchase the store delivers again is granted once.
+  std::vector<std::string> grantedPurchases;
 
   // Not stored: set when loading found the save and its backup unreadable and
   // had to start a new game; the lobby tells the player and clears it.
   bool lostSaveOnLoad = false;
+  // Not stored: set when the save was unreadable and its backup loaded instead, so the
+  // progress since that backup is gone; the lobby tells the player once and clears it.
+  bool loadedFromBackup = false;
 
   static std::unique_ptr<UserData> data;
 

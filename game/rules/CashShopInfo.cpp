@@ -2,13 +2,7 @@
 
 namespace game {
 
-CashShopInfoHolder* CashShopInfoHolder::ins = nullptr;
-
-CashShopInfoHolder::CashShopInfoHolder(std::vector<CashShopInfo> entries) : goods(std::move(entries)) { ins = this; }
-
-CashShopInfoHolder::~CashShopInfoHolder() {
-  if (ins == this) ins = nullptr;
-}
+eng::Ref<CashShopInfoHolder> CashShopInfoHolder::ins;
 
 const CashShopInfo* CashShopInfoHolder::GetGoods(int index) const {
   for (const auto& entry : goods)

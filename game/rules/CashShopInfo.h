@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/rules/RulesTypes.h"
 
 #include <string>
@@ -21,15 +23,10 @@ struct CashShopInfo {
   int Cost() const { return static_cast<int>(cost); }
 };
 
-// The shop's goods list, placed in the lobby scene.
-class CashShopInfoHolder {
+// The shop's goods list: a component of the lobby scene, whose entries the scene sets.
+class CashShopInfoHolder : public eng::Component {
  public:
-  static CashShopInfoHolder* ins;
-
-  explicit CashShopInfoHolder(std::vector<CashShopInfo> entries = {});
-  ~CashShopInfoHolder();
-  CashShopInfoHolder(const CashShopInfoHolder&) = delete;
-  CashShopInfoHolder& operator=(const CashShopInfoHolder&) = delete;
+  static eng::Ref<CashShopInfoHolder> ins;
 
   // The first entry with that code; null when none has it.
   const CashShopInfo* GetGoods(int index) const;
@@ -37,6 +34,11 @@ class CashShopInfoHolder {
   const CashShopInfo* GetGoodsByProduct(const std::string& productId) const;
 
   std::vector<CashShopInfo> goods;
+
+  std::string TypeName() const override { return "CashShopInfoHolder"; }
+
+ protected:
+  void Awake() override { ins = this; }
 };
 
 }  // namespace game

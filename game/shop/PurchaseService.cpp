@@ -2,18 +2,19 @@
 
 #include "engine/log/Log.h"
 #include "game/player/UserData.h"
+#include "game/rules/CashShopInfo.h"
+#include "game/shop/PurchaseLedger.h"
 
 #include <algorithm>
 
 namespace game {
 
-PurchaseService::PurchaseService(Setup setup)
-    : setup_(std::move(setup)), ledger_(setup_.ledgerPath, setup_.savePath) {
+PurchaseService::PurchaseService(Setup setup) : setup_(std::move(setup)) {
   if (!setup_.goodsOf) setup_.goodsOf = GoodsOfProduct;
+  if (!setup_.ready) setup_.ready = [] { return static_cast<bool>(CashShopInfoHolder::ins); };
 }
 
 void PurchaseService::Start(const std::vector<std::string>& products) {
-  ledger_.Open();
   if (!setup_.store) {
     eng::LogWarn("no store is bound; purchases will fail");
     return;
@@ -22,7 +23,7 @@ void PurchaseService::Start(const std::vector<std::string>& products) {
 }
 
 bool PurchaseService::IsReady() const {
-  return UserData::data != nullptr && (!setup_.ready || setup_.ready());
+  return UserData::data != nullptr && setup_.ready();
 }
 
 void PurchaseService::Buy(const std::string& productId, std::shared_ptr<ResultBox> box, double now) {
@@ -55,9 +56,11 @@ void PurchaseService::AppResumed(double now) {
 void PurchaseService::OnStoreInitialized() {
   eng::LogInfo("Qel InAppPurchase 214 OnInitialized");
   initialised_ = true;
+  answered_ = true;
 }
 
 void PurchaseService::OnStoreInitializeFailed(eng::StoreInitFailure why) {
+  answered_ = true;
   eng::LogWarn("Qel InAppPurchase 182 Billing failed to initialize!");
   switch (why) {
     case eng::StoreInitFailure::PurchasingUnavailable: eng::LogWarn("Qel InAppPurchase 190 Billing disabled!"); break;
@@ -88,14 +91,21 @@ void PurchaseService::OnPurchaseFailed(const std::string& productId, eng::StoreP
 }
 
 void PurchaseService::Settle(const eng::StorePurchase& purchase) {
-  if (ledger_.IsGranted(purchase.transactionId)) {
-    // Granted before (a duplicate, or a crash before the store heard of it): only the
-    // store is still to be told.
+  ImportLegacyLedger();
+  if (PurchaseLedger::IsGranted(*UserData::data, purchase.transactionId)) {
+    // The loaded save holds its goods (a duplicate, or a crash before the store heard
+    // of it): only the store is still to be told.
     setup_.store->ConfirmPurchase(purchase);
     return;
   }
   bool mine = pending_ && pending_->productId == purchase.productId;
   auto goods = setup_.goodsOf(purchase.productId);
+  if (goods && !PurchaseLedger::IsUsableId(purchase.transactionId)) {
+    // Without an id it keeps, the game could grant it again; left to the store.
+    eng::LogError("store delivered product {} under an unusable transaction id; left unconfirmed", purchase.productId);
+    if (mine) EndPending(Result::Fail);
+    return;
+  }
   if (!goods) {
     // Left unconfirmed: a version that sells it will grant it.
     eng::LogError("store delivered product {} ({}), which the game does not sell", purchase.productId,
@@ -114,36 +124,46 @@ void PurchaseService::Settle(const eng::StorePurchase& purchase) {
 }
 
 bool PurchaseService::Grant(const eng::StorePurchase& purchase, const PurchaseGoods& goods) {
-  if (!ledger_.BeginGrant(purchase)) {
-    eng::LogError("purchase {} not granted now: the ledger cannot be written; the store delivers it again",
-                  purchase.transactionId);
-    return false;
-  }
-  Step(GrantStep::Begun, purchase);
   UserData& u = *UserData::data;
-  u.cash(u.cash() + goods.diamonds);
-  u.gold(u.gold() + goods.gold);
-  u.pLive += goods.hearts;
+  const int cash = u.cash(), gold = u.gold(), hearts = u.pLive;
+  const std::vector<std::string> granted = u.grantedPurchases;
+  u.cash(cash + goods.diamonds);
+  u.gold(gold + goods.gold);
+  u.pLive = hearts + goods.hearts;
+  PurchaseLedger::Add(u, purchase.transactionId);
   Step(GrantStep::InRecord, purchase);
   if (!setup_.save || !setup_.save()) {
-    // Not on disk, so not granted: take the goods back and leave the purchase to the
-    // store, which delivers it again.
-    u.cash(u.cash() - goods.diamonds);
-    u.gold(u.gold() - goods.gold);
-    u.pLive -= goods.hearts;
-    ledger_.AbortGrant(purchase.transactionId);
+    // Not on disk, so not granted: the record is put back as it was and the purchase is
+    // left to the store, which delivers it again.
+    u.cash(cash);
+    u.gold(gold);
+    u.pLive = hearts;
+    u.grantedPurchases = granted;
     eng::LogError("purchase {} not granted now: the save failed; the store delivers it again", purchase.transactionId);
     return false;
   }
   Step(GrantStep::Saved, purchase);
-  ledger_.CommitGrant(purchase.transactionId);
-  Step(GrantStep::Committed, purchase);
   setup_.store->ConfirmPurchase(purchase);
   Step(GrantStep::Confirmed, purchase);
   eng::LogInfo("purchase {} of {} granted: {} diamonds, {} gold, {} hearts", purchase.transactionId,
                purchase.productId, goods.diamonds, goods.gold, goods.hearts);
   if (onGranted) onGranted(purchase.productId, goods);
   return true;
+}
+
+void PurchaseService::ImportLegacyLedger() {
+  if (legacyImported_) return;
+  legacyImported_ = true;
+  const auto& file = setup_.legacyLedgerPath;
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec)) return;
+  std::size_t added = PurchaseLedger::ImportLegacyFile(file, *UserData::data);
+  if (!std::filesystem::exists(file, ec)) return;  // unreadable: set aside
+  // The file goes once the record that took its ids is on disk.
+  if (added == 0 || (setup_.save && setup_.save())) {
+    std::filesystem::remove(file, ec);
+    eng::LogInfo("granted purchases of {} moved into the save", file.string());
+  }
 }
 
 void PurchaseService::Step(GrantStep step, const eng::StorePurchase& purchase) {

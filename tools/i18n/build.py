@@ -22,8 +22,8 @@ from pathlib import Path
 LANGUAGES = ["KO", "EN", "JA", "CS", "CT", "DE", "IT", "ES", "FR", "ID",
              "PT-BR", "VI", "TR", "TH", "HI", "RU"]
 META_COLUMNS = ["id", "key", "note"]
-# The code asks for ids up to 120; every one must exist in every language.
-ROW_COUNT = 121
+# The code asks for ids up to 123; every one must exist in every language.
+ROW_COUNT = 124
 # Placeholders are compared with this language's text.
 SOURCE_LANGUAGE = "EN"
 
@@ -191,7 +191,7 @@ def self_test():
         ("broken brace", edit(1 + 56, en, "ATK {0"), "row 56, EN: brace outside"),
         ("row 0 label", edit(1, ko, "Korean"), "row 0, KO: must read 'KO'"),
         ("bad escape", edit(1 + 6, ko, "확인\\t"), "row 6, KO: unknown escape"),
-        ("missing row", "\n".join(lines[:-2]) + "\n", "table has 120 rows"),
+        ("missing row", "\n".join(lines[:-2]) + "\n", "table has %d rows" % (ROW_COUNT - 1)),
         ("short line", "\n".join(lines[:5] + ["5\tx"] + lines[6:]), "line 6: 2 columns"),
         ("leading space", edit(1 + 7, en, " Cancel"), "row 7, EN: text starts or ends"),
     ]

@@ -366,7 +366,7 @@ TEST_F(InventoryFixture, WithoutACashShopTheRequestSaysNotYet) {
   }));
   UiMsg::Find(*Inv().myPanel)->OnUiYes();
   ASSERT_TRUE(Until([] { return UiToast::ins->gameObject().activeSelf(); }));
-  EXPECT_EQ(UiToast::ins->lbMsg->text, Msg::NOT_YET());
+  EXPECT_EQ(UiToast::ins->lbMsg->text, Msg::COMING_SOON());
 }
 
 TEST_F(InventoryFixture, TheRulesServiceOpensTheInventoryThroughTheLobby) {

@@ -1,34 +1,36 @@
 #include "tests/game/shop/PurchaseHarness.h"
 
-#include <nlohmann/json.hpp>
+#include "game/player/SaveCodec.h"
 
 namespace game::test {
 
 std::optional<UserData> Disk::Saved() const {
-  auto text = eng::ReadFile(save());
-  if (!text) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
   std::string error;
-  auto record = UserDataFromJson(nlohmann::json::parse(*text), error);
-  EXPECT_TRUE(record) << error;
+  if (!ReadWholeFile(save(), bytes, error)) return std::nullopt;
+  SaveReadError bad;
+  auto record = DecodeUserData(bytes, bad);
+  EXPECT_TRUE(record) << bad.what << " at " << bad.offset;
   return record;
 }
+
+bool Disk::Write(const UserData& record) const { return SaveFile(save()).Write(EncodeUserData(record)); }
 
 bool DiskHooks::SaveUserData() {
   ++saves;
   if (!saveWorks || !UserData::data) return false;
-  return eng::WriteFileAtomic(disk_.save(), UserDataToJson(*UserData::data).dump());
+  return disk_.Write(*UserData::data);
 }
 
 GameRun::GameRun(Disk& d, bool loadNow, const std::function<void(eng::ScriptedStore&)>& script, double timeoutSeconds,
                  std::shared_ptr<eng::Store> otherStore)
     : disk(d), store(std::make_shared<eng::ScriptedStore>(d.account)), hooks(std::make_shared<DiskHooks>(d)) {
   if (script) script(*store);
-  holder = std::make_unique<CashShopInfoHolder>(content::CashShopGoods());
+  holder = content::AddCashShopInfoHolder(host.world());
   if (loadNow) LoadRecord();
   PurchaseService::Setup setup;
   setup.store = otherStore ? otherStore : std::shared_ptr<eng::Store>(store);
-  setup.ledgerPath = d.ledger();
-  setup.savePath = d.save();
+  setup.legacyLedgerPath = d.legacyLedger();
   setup.save = [h = hooks] { return h->SaveUserData(); };
   setup.timeoutSeconds = timeoutSeconds;
   InAppPurchase::Configure(setup);
@@ -79,7 +81,7 @@ void PurchaseTest::SetUp() {
   start.pLive = 5;
   start.pGold = 100;
   start.pCash = 7;
-  ASSERT_TRUE(eng::WriteFileAtomic(disk.save(), UserDataToJson(start).dump()));
+  ASSERT_TRUE(disk.Write(start));
 }
 
 void PurchaseTest::TearDown() {

@@ -4,7 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/store/ScriptedStore.h"
-#include "game/player/SaveJson.h"
+#include "game/player/SaveFile.h"
 #include "game/rules/GameSystem.h"
 #include "game/shop/InAppPurchase.h"
 #include "tests/game/rules/RulesFixture.h"
@@ -25,9 +25,11 @@ struct Disk {
   std::shared_ptr<eng::ScriptedStoreAccount> account = std::make_shared<eng::ScriptedStoreAccount>();
 
   std::filesystem::path save() const { return dir / "braskleth016.dat"; }
-  std::filesystem::path ledger() const { return dir / PurchaseLedger::kFileName; }
+  std::filesystem::path legacyLedger() const { return dir / PurchaseLedger::kLegacyFileName; }
   // The record as the save file holds it; none when there is no save.
   std::optional<UserData> Saved() const;
+  // Writes the save file as the game does.
+  bool Write(const UserData& record) const;
 };
 
 // A stand-in for a crash: thrown where a grant should stop.
@@ -65,7 +67,7 @@ class GameRun {
   Disk& disk;
   eng::HeadlessHost host;
   std::shared_ptr<eng::ScriptedStore> store;
-  std::unique_ptr<CashShopInfoHolder> holder;
+  eng::Ref<CashShopInfoHolder> holder;
   std::shared_ptr<DiskHooks> hooks;
   bool killed = false;
 };

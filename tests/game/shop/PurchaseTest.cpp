@@ -157,6 +157,48 @@ TEST_F(PurchaseTest, FailedSaveTakesTheGoodsBackAndLeavesThePurchaseToTheStore) 
   EXPECT_TRUE(disk.account->unconfirmed.empty());
 }
 
+TEST_F(PurchaseTest, ALaterSaveNeverPassesForTheGoodsOfAFailedOne) {
+  {
+    GameRun run(disk);
+    run.hooks->saveWorks = false;
+    run.host.StepFrame();
+    ASSERT_TRUE(run.Buy(kPack)->isFail());
+    // The disk has room again and the game saves something else.
+    run.hooks->saveWorks = true;
+    run.u().gold(run.u().gold() + 1);
+    ASSERT_TRUE(run.hooks->SaveUserData());
+    EXPECT_EQ(disk.Saved()->pCash, 7);
+    EXPECT_TRUE(disk.Saved()->grantedPurchases.empty());
+    EXPECT_EQ(disk.account->unconfirmed.size(), 1u);
+  }
+  GameRun next(disk);
+  next.host.StepFrames(2);
+  EXPECT_EQ(next.u().cash(), 557);
+  EXPECT_EQ(disk.Saved()->pCash, 557);
+  EXPECT_TRUE(disk.account->unconfirmed.empty());
+}
+
+TEST_F(PurchaseTest, AGrantAnEarlierBuildRecordedIsNotGrantedAgain) {
+  // Granted and saved by a build that kept its grants in a file of their own.
+  ASSERT_TRUE(eng::WriteFileAtomic(disk.legacyLedger(), R"({"granted":["paid-before"],"granting":[]})"));
+  disk.account->unconfirmed.push_back({kPackId, "paid-before"});
+  GameRun run(disk);
+  run.host.StepFrames(2);
+  EXPECT_EQ(run.u().cash(), 7);
+  EXPECT_EQ(disk.account->TimesConfirmed("paid-before"), 1);
+  EXPECT_EQ(disk.Saved()->grantedPurchases, std::vector<std::string>{"paid-before"});
+  EXPECT_FALSE(std::filesystem::exists(disk.legacyLedger()));
+}
+
+TEST_F(PurchaseTest, AnUnusableTransactionIdIsLeftToTheStore) {
+  GameRun run(disk);
+  run.host.StepFrame();
+  run.store->Redeliver({kPackId, ""});
+  run.host.StepFrames(2);
+  EXPECT_EQ(run.u().cash(), 7);
+  EXPECT_EQ(disk.account->TimesConfirmed(""), 0);
+}
+
 TEST_F(PurchaseTest, SandboxStoreKilledBeforeItHeardTheConfirmation) {
   auto sandbox = [&](eng::SandboxAnswer answer) {
     return std::make_shared<eng::SandboxStore>(disk.dir / eng::SandboxStore::kLedgerFileName,
@@ -165,7 +207,7 @@ TEST_F(PurchaseTest, SandboxStoreKilledBeforeItHeardTheConfirmation) {
   {
     GameRun run(disk, true, {}, 3.0, sandbox(eng::SandboxAnswer::Approve));
     run.host.StepFrame();
-    run.KillAt(Step::Committed);
+    run.KillAt(Step::Saved);
     run.Buy(kPack);
     ASSERT_TRUE(run.killed);
   }
@@ -207,14 +249,13 @@ TEST_P(KilledPurchase, GoodsArriveOnceAfterRestart) {
 }
 
 std::string StepName(const ::testing::TestParamInfo<std::optional<Step>>& info) {
-  static const char* const kNames[] = {"Begun", "InRecord", "Saved", "Committed", "Confirmed"};
+  static const char* const kNames[] = {"InRecord", "Saved", "Confirmed"};
   if (!info.param) return "BeforeTheCallback";
   return std::string("After") + kNames[static_cast<int>(*info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, KilledPurchase,
-                         ::testing::Values(std::nullopt, Step::Begun, Step::InRecord, Step::Saved, Step::Committed,
-                                           Step::Confirmed),
+                         ::testing::Values(std::nullopt, Step::InRecord, Step::Saved, Step::Confirmed),
                          StepName);
 
 }  // namespace

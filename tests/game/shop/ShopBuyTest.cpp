@@ -13,11 +13,7 @@ class ShopBuy : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    holder = std::make_unique<CashShopInfoHolder>(content::CashShopGoods());
-  }
-  void TearDown() override {
-    holder.reset();
-    RulesTest::TearDown();
+    holder = content::AddCashShopInfoHolder(host->world());
   }
   // Runs the shop routine to its end; the box it reported.
   ResultBox Buy(int code) {
@@ -29,7 +25,7 @@ class ShopBuy : public RulesTest {
     return got.value_or(ResultBox());
   }
 
-  std::unique_ptr<CashShopInfoHolder> holder;
+  eng::Ref<CashShopInfoHolder> holder;
 };
 
 TEST_F(ShopBuy, TheShopSellsSevenEntries) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/app/Result.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// Buys one cash-shop entry through the shop's purchase routine as soon as the lobby is
+// up, as a tap on the entry would: the headless runner's --buy, and a test helper.
+class ScriptedBuy {
+ public:
+  explicit ScriptedBuy(int code) : code_(code) {}
+
+  static constexpr int kStoreWaitFrames = 300;
+
+  // Once a frame: starts the buy when the lobby is at rest and the store has started.
+  void Step();
+
+  bool started() const { return started_; }
+  bool finished() const { return answer_->has_value(); }
+  bool bought() const { return finished() && (*answer_)->isSuccess(); }
+  const std::optional<ResultBox>& box() const { return *answer_; }
+  // One line on the outcome and the wallet after it.
+  std::string Report() const;
+
+ private:
+  int code_;
+  bool started_ = false;
+  int waitedForStore_ = 0;
+  std::shared_ptr<std::optional<ResultBox>> answer_ = std::make_shared<std::optional<ResultBox>>();
+};
+
+}  // namespace game
