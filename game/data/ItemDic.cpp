@@ -1,5 +1,7 @@
 #include "game/data/ItemDic.h"
 
+#include "game/data/TableRules.h"
+
 #include "engine/core/StaticReset.h"
 #include "engine/log/Log.h"
 #include "game/data/TextNumber.h"
@@ -31,6 +33,12 @@ std::optional<DataError> ItemDic::Init(const TextSource& source) {
   if (auto error = LoadItemTables(source, state.tables)) {
     eng::LogError("ItemDic: {}", error->Message());
     return error;
+  }
+  // Tables that load but break a rule the game relies on stop start-up as a load fault would.
+  if (auto findings = CheckStartupTables(state.tables); !findings.empty()) {
+    eng::LogError("ItemDic: {}", findings.front().Message());
+    state.tables = ItemTables();
+    return findings.front();
   }
   state.complete = true;
   return std::nullopt;

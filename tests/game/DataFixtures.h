@@ -29,6 +29,16 @@ inline TextSource BrokenTables(const std::string& kase) {
   };
 }
 
+// The good tables with one of the data checker's cases laid over them.
+inline TextSource UncheckedTables(const std::string& kase) {
+  auto over = DirectoryTextSource(DataFixtures() / "unchecked" / kase);
+  auto good = GoodTables();
+  return [over, good](const std::string& path) {
+    auto text = over(path);
+    return text ? text : good(path);
+  };
+}
+
 // A language store for tests: what is stored and what the device speaks are set by hand.
 class FakeLngStore : public LngStore {
  public:

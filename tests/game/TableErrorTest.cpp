@@ -1,4 +1,6 @@
 #include "game/data/ItemDic.h"
+#include "game/data/TableRules.h"
+#include "engine/log/Log.h"
 #include "tests/game/DataFixtures.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,31 @@ TEST(BrokenTableInit, LeavesTheGameTablesEmptyAndNotComplete) {
   // Once the data is mended a later start loads it.
   EXPECT_FALSE(ItemDic::Init(test::GoodTables()));
   EXPECT_TRUE(ItemDic::initComplete());
+  ItemDic::Reset();
+}
+
+// The faults the rules cannot run with stop start-up with the checker's own message; the ones
+// only the checker reports let the game start.
+TEST(StartupChecks, StopInitWithTheSameFindingAsTheChecker) {
+  for (const char* kase : {"mix-row-missing", "gold-draw-missing", "short-translation", "short-level-table",
+                           "reward-class", "start-level"}) {
+    ItemTables tables;
+    ASSERT_FALSE(LoadItemTables(test::UncheckedTables(kase), tables)) << kase;
+    const auto findings = CheckItemTables(tables);
+    ASSERT_EQ(findings.size(), 1u) << kase;
+    ItemDic::Reset();
+    eng::LogCapture log;
+    auto error = ItemDic::Init(test::UncheckedTables(kase));
+    ASSERT_TRUE(error) << kase;
+    EXPECT_EQ(error->Message(), findings.front().Message());
+    EXPECT_TRUE(log.Contains(spdlog::level::err, findings.front().Message()));
+    EXPECT_FALSE(ItemDic::initComplete());
+    EXPECT_TRUE(ItemDic::dicStage().Empty()) << "nothing half-loaded";
+  }
+  for (const char* kase : {"monster-without-hp", "empty-text", "weapon-kind"}) {
+    ItemDic::Reset();
+    EXPECT_FALSE(ItemDic::Init(test::UncheckedTables(kase))) << kase;
+  }
   ItemDic::Reset();
 }
 

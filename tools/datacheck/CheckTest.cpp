@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"reward-class", "ItemInfo/morvanestagesetup", 2, "irewarditem", "outside 1 to 5"},
         Case{"stage-without-monster", "ItemInfo/morvanestagesetup", 1, "imobinfo1", "no monster"},
         Case{"monster-without-hp", "ItemInfo/normalmob", 3, "ihp", "hit points"},
-        Case{"gold-draw-missing", "ItemInfo/smithgacha", 0, "idataindex", "99072004"}),
+        Case{"gold-draw-missing", "ItemInfo/smithgacha", 0, "idataindex", "99072004"},
+        Case{"start-level", "ItemInfo/herodefault", 2, "ilevel", "the starting level 0 is outside 1 to the cap"}),
     [](const auto& info) {
       std::string name = info.param.kase;
       for (auto& ch : name)
