@@ -4,6 +4,7 @@
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Camera.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,7 +56,7 @@ TEST_F(SampleScene, FillCoversItsShareOfTheBar) {
 }
 
 TEST_F(SampleScene, SavesThePicture) {
-  auto path = std::filesystem::temp_directory_path() / "morvane_sample_test.png";
+  auto path = std::filesystem::temp_directory_path() / ("morvane_sample_test_" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(path);
   ASSERT_TRUE(pres->SaveScreenshot(path.string()));
   EXPECT_GT(std::filesystem::file_size(path), 10000u);

@@ -55,7 +55,7 @@ class Parent : public Component {
         case Child::TweenFinishes:
         case Child::TweenKilled: {
           tween = tween::Value(world(), 0, 1, 0.5f, [](float) {});
-          RoutineOutcome o = co_await WaitTween{tween};
+          RoutineOutcome o = co_await WaitTween(tween);
           Note(o == RoutineOutcome::Finished ? "finished" : "stopped");
           break;
         }

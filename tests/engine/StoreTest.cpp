@@ -2,6 +2,7 @@
 #include "engine/store/SandboxStore.h"
 #include "engine/store/ScriptedStore.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,7 @@ class SandboxStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("morvane-sandbox-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("morvane-sandbox-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -3,6 +3,7 @@
 #include "game/data/Const.h"
 #include "game/data/ResourceManager.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +41,7 @@ TEST(ResourcePaths, HeroesWeaponsAndHolders) {
 class HeroSounds : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("morvane-sounds-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    root = std::filesystem::temp_directory_path() / ("morvane-sounds-" + std::to_string(::getpid()) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(root / "Audio" / "Violet");
     std::filesystem::create_directories(root / "Audio" / "Emma");
     for (const char* f : {"Violet/01_violet_attack.wav", "Violet/02_violet_attack.wav", "Violet/03_violet_attack.wav",

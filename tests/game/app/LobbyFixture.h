@@ -14,6 +14,7 @@
 #include "game/rules/GameSetting.h"
 #include "game/ui/UiSystem.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,7 +34,7 @@ class LobbyFixture : public ::testing::Test {
     GameSetting::Reset();
     UiSystem::ResetCounters();
     dataDir_ = std::filesystem::temp_directory_path() /
-               ("morvane-lobby-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("morvane-lobby-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
     world().SetDataDir(dataDir_);

@@ -8,6 +8,7 @@
 #include "game/audio/SoundRelays.h"
 #include "game/audio/UiButtonSound.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,7 @@ class SoundPlayers : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("morvane-sound-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+          ("morvane-sound-" + std::to_string(::getpid()) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -2,6 +2,8 @@
 
 #include "game/player/SaveCodec.h"
 
+#include <unistd.h>
+
 namespace game::test {
 
 std::optional<UserData> Disk::Saved() const {
@@ -70,7 +72,7 @@ void PurchaseTest::SetUp() {
   std::string name = std::string(info->test_suite_name()) + "-" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  disk.dir = std::filesystem::temp_directory_path() / ("morvane-purchase-" + name);
+  disk.dir = std::filesystem::temp_directory_path() / ("morvane-purchase-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(disk.dir);
   std::filesystem::create_directories(disk.dir);
   ItemDic::Reset();
