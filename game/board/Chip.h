@@ -62,6 +62,10 @@ class Chip : public eng::Component {
   void Flashing(int eventCount);
   void Focus();
 
+  // Match analysis: the value of this piece for the level's goal, and the value of a power id.
+  int GetPotencial();
+  static int GetPotencial(int i);
+
  protected:
   void Awake() override;
   void Update() override;

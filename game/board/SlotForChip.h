@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/board/Side.h"
+#include "game/session/SessionRecords.h"
+
+#include <optional>
 
 namespace game {
 
@@ -20,6 +23,11 @@ class SlotForChip : public eng::Component {
   // Takes the chip (from whichever holder had it); the chip it held loses its holder.
   void SetChipA(Chip& c);
   void CrushChip();
+
+  // Match analysis: the line (or, for an any-colour piece, the best line or square) and the
+  // square match through this cell's piece.
+  std::optional<Solution> MatchAnaliz();
+  std::optional<Solution> MatchSquareAnaliz();
 
  protected:
   void Awake() override;

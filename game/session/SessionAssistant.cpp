@@ -13,7 +13,10 @@ namespace game {
 
 eng::Ref<SessionAssistant> SessionAssistant::main;
 
-void SessionAssistant::Awake() { main = this; }
+void SessionAssistant::Awake() {
+  main = this;
+  AwakeMatching();
+}
 
 void SessionAssistant::OnDestroy() {
   if (main == this) main.Reset();
@@ -33,17 +36,6 @@ bool SessionAssistant::CanIBattle() const {
 }
 
 bool SessionAssistant::CanIWait() const { return CanIBattle(); }
-
-void SessionAssistant::SetScore(float s, Chip& chip) {
-  // Halves go to the even number.
-  int points = std::max(1, static_cast<int>(std::nearbyint(scoreC * s)) - 3);
-  if (chip.GetComponent<StoneChip>()) coinFromMonster += points;
-  scoreA += points;
-}
-
-void SessionAssistant::AddToSkillReadyByChipA(Chip& chip) {
-  if (chip.heroIdx != -1) chip.heroIdx = -1;
-}
 
 eng::Random& SessionAssistant::BoardRandom() { return eng::World::Current()->gameplayRandom(); }
 
