@@ -1,0 +1,11 @@
+# A board the game cannot build yet is refused with exit code 3 and one line naming the cell.
+execute_process(COMMAND ${BOARDCHECK} ${BOARD} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 3)
+  message(FATAL_ERROR "boardcheck ${BOARD} exited with ${rc}, not 3")
+endif()
+if(NOT err MATCHES "cell \\[1, 0\\]: \"block\"")
+  message(FATAL_ERROR "boardcheck did not name the key and the cell: ${err}")
+endif()
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "boardcheck printed an answer for a refused board: ${out}")
+endif()
