@@ -129,6 +129,25 @@ eng::GameObject* BuildSugar(eng::World& world) {
   return go;
 }
 
+// A flat sprite of the board atlas, with nothing else.
+eng::GameObject* Decal(eng::World& world, const char* name, const char* sprite, eng::Vector2 size, int order) {
+  eng::GameObject* go = world.CreateObject(name);
+  auto* sr = go->AddComponent<eng::SpriteRenderer>();
+  sr->atlas = kBoardAtlas;
+  sr->sprite = sprite;
+  sr->size = size;
+  sr->sortingOrder = order;
+  return go;
+}
+
+// Upright, for a wall on a cell's left or right edge; the builder turns it for top and bottom.
+eng::GameObject* BuildWall(eng::World& world) { return Decal(world, "Wall", "Wall", {0.1f, 0.76f}, kOrderWall); }
+
+// The sugar exit: arrows pointing off the board, under the chip.
+eng::GameObject* BuildSugarDrop(eng::World& world) {
+  return Decal(world, "SugarDrop", "SugarDrop", {kCellSize, kCellSize}, kOrderSlot + 1);
+}
+
 // Stone shards burst out and fall.
 eng::GameObject* BuildStoneCrush(eng::World& world) {
   eng::GameObject* go = world.CreateObject("StoneCrush");
@@ -158,7 +177,8 @@ const std::vector<std::string>& BoardTemplatePaths() {
   static const std::vector<std::string> paths = [] {
     std::vector<std::string> p = {std::string(kPrefix) + "SlotEmpty"};
     for (const std::string& colour : game::Chip::chipTypes) p.push_back(std::string(kPrefix) + "SimpleChip" + colour);
-    for (const char* n : {"Stone", "Sugar", "StoneCrush"}) p.push_back(std::string(kPrefix) + n);
+    for (const char* n : {"Stone", "Sugar", "StoneCrush", "Wall", "SugarDrop"})
+      p.push_back(std::string(kPrefix) + n);
     return p;
   }();
   return paths;
@@ -173,6 +193,8 @@ void RegisterBoardTemplates(eng::World& world) {
   res.RegisterTemplate(std::string(kPrefix) + "Stone", BuildStone);
   res.RegisterTemplate(std::string(kPrefix) + "Sugar", BuildSugar);
   res.RegisterTemplate(std::string(kPrefix) + "StoneCrush", BuildStoneCrush);
+  res.RegisterTemplate(std::string(kPrefix) + "Wall", BuildWall);
+  res.RegisterTemplate(std::string(kPrefix) + "SugarDrop", BuildSugarDrop);
 }
 
 game::ContentAssistant* BuildContentAssistant(eng::World& world) {

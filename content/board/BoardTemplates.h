@@ -14,7 +14,7 @@ class ContentAssistant;
 namespace content {
 
 // The board's templates under "Board/<name>": "SlotEmpty", "SimpleChip" + each colour name,
-// "Stone", "Sugar" and the "StoneCrush" effect, with their clips.
+// "Stone", "Sugar", the "StoneCrush" effect, "Wall" and the "SugarDrop" exit, with their clips.
 void RegisterBoardTemplates(eng::World& world);
 // Every board template registered, in the order the registry lists them.
 const std::vector<std::string>& BoardTemplatePaths();
@@ -28,6 +28,7 @@ inline constexpr float kCellSize = 0.7f;
 inline constexpr float kChipSize = 0.64f;
 inline constexpr int kOrderSlot = 0;
 inline constexpr int kOrderChip = 10;
+inline constexpr int kOrderWall = 12;
 inline constexpr int kOrderEffect = 20;
 
 }  // namespace content

@@ -40,6 +40,12 @@ class UnitManager : public eng::Component {
   void KillCostumeChangedHero() { ++costumeChecks; }
   void CalcUnitAbility() { ++abilityCalcs; }
 
+  // --- Level start, as the board builder calls it ---
+  void SetBossOnStartPosition(int level) { SetBoss(level); }
+  void ResetAllBattleUnit() {}
+  void PauseSkillCoolTime() {}
+  void ReadyToFight() {}
+
  private:
   std::vector<int> enemies_;
 };

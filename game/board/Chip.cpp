@@ -149,6 +149,7 @@ void Chip::SetOffsetFromHolder(eng::Vector3 v) {
 }
 
 bool Chip::AtHolder() const {
+  if (!parentSlot) return false;
   eng::Vector3 o = OffsetFromHolder();
   return o.x == 0 && o.y == 0;
 }

@@ -61,6 +61,8 @@ class Chip : public eng::Component {
   void Minimize();
   void Flashing(int eventCount);
   void Focus();
+  // Exactly on its holder's position (its local offset is zero), that is at rest or arrived.
+  bool AtHolder() const;
 
   // Match analysis: the value of this piece for the level's goal, and the value of a power id.
   int GetPotencial();
@@ -78,7 +80,6 @@ class Chip : public eng::Component {
   eng::Vector3 HolderPosition() const;
   eng::Vector3 OffsetFromHolder() const;
   void SetOffsetFromHolder(eng::Vector3 v);
-  bool AtHolder() const;
 
   bool pDestroying_ = false;
   bool mGravity_ = false;

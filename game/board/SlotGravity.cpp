@@ -1,14 +1,108 @@
 #include "game/board/SlotGravity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/board/Chip.h"
 #include "game/board/Slot.h"
+#include "game/board/SlotForChip.h"
+#include "game/board/SlotGenerator.h"
+#include "game/board/SlotTeleport.h"
+#include "game/board/Utils.h"
+#include "game/session/SessionAssistant.h"
+
+#include <vector>
 
 namespace game {
 
 void SlotGravity::Awake() {
   slot = GetComponent<Slot>();
+  slotForChip = GetComponent<SlotForChip>();
   if (slot) slot->slotGravity = this;
   RegisterMessage("GravityReaction", [this]() { GravityReaction(); });
+}
+
+void SlotGravity::GravityReaction() {
+  const SessionAssistant* session = SessionAssistant::main.get();
+  if (!session || !session->CanIGravity()) return;
+  Slot* cell = slot.get();
+  if (!cell) return;
+  Chip* c = cell->GetChip();
+  chip = c;
+  if (!c || !c->can_move || !c->AtHolder()) return;
+  Slot* down = (*cell)[gravityDirection];
+  if (!down || !down->gravity) return;
+  if (down->GetChip()) {
+    // The draw only decides the order of two tries; skip it when neither can move the piece.
+    bool left = CanSlide(1), right = CanSlide(-1);
+    if (!left && !right) return;
+    if (SessionAssistant::BoardRandom().Value() > 0.5f) {
+      SlideLeft();
+      SlideRight();
+    } else {
+      SlideRight();
+      SlideLeft();
+    }
+    return;
+  }
+  down->SetChip(*c);
+  GravityReaction();
+}
+
+Slot* SlotGravity::SlideTarget(int turn) const {
+  const Slot* cell = slot.get();
+  if (!cell) return nullptr;
+  Side diagonal = Utils::RotateSide(gravityDirection, turn);
+  Side side = Utils::RotateSide(gravityDirection, 2 * turn);
+  Slot* t = (*cell)[diagonal];
+  if (!t || !t->gravity) return nullptr;
+  // The piece must have a way round the corner.
+  const Slot* down = (*cell)[gravityDirection];
+  const Slot* beside = (*cell)[side];
+  if (!(down && (*down)[side]) && !(beside && (*beside)[gravityDirection])) return nullptr;
+  if (t->GetChip() || !t->GetShadow()) return nullptr;
+  return t;
+}
+
+void SlotGravity::Slide(int turn) {
+  Chip* c = chip.get();
+  if (!c) return;
+  if (Slot* t = SlideTarget(turn)) t->SetChip(*c);
+}
+
+void SlotGravity::Reshading() {
+  std::vector<Slot*> cells;
+  bool teleports = false;
+  for (auto& [key, ref] : Slot::all)
+    if (Slot* s = ref.get()) {
+      cells.push_back(s);
+      if (s->slotGravity) s->slotGravity->shadow = true;
+      if (s->slotTeleport && s->slotTeleport->target) teleports = true;
+    }
+  eng::World* w = eng::World::Current();
+  if (!w) return;
+  std::vector<SlotGenerator*> generators = w->FindObjectsOfType<SlotGenerator>();
+  std::vector<const Slot*> visited;
+  auto walk = [&](Slot* from, bool throughTeleports) {
+    visited.clear();
+    for (Slot* s = from; s;) {
+      SlotGravity* g = s->slotGravity.get();
+      if (!g || s->block) break;
+      if (!throughTeleports && !g->shadow) break;
+      bool seen = false;
+      for (const Slot* v : visited) seen = seen || v == s;
+      if (seen) break;
+      visited.push_back(s);
+      g->shadow = false;
+      SlotTeleport* tp = throughTeleports ? s->slotTeleport.get() : nullptr;
+      s = tp && tp->target ? tp->target.get() : (*s)[g->gravityDirection];
+    }
+    if (SlotGravity* g = from->slotGravity.get()) g->shadow = false;
+  };
+  for (SlotGenerator* gen : generators)
+    if (gen->slot) walk(gen->slot.get(), false);
+  if (teleports)
+    for (SlotGenerator* gen : generators)
+      if (gen->slot) walk(gen->slot.get(), true);
 }
 
 }  // namespace game

@@ -6,22 +6,37 @@
 
 namespace game {
 
+class Chip;
 class Slot;
+class SlotForChip;
 
-// A cell's gravity: the direction its chips fall in, the cell that feeds it, and whether
-// a generator can reach it. Answers the chips' "GravityReaction" when they reach the cell.
+// A cell's gravity: hands a resting chip on to the cell downstream, or slides it diagonally
+// into an empty cell no generator can reach. Runs every frame and on "GravityReaction".
 class SlotGravity : public eng::Component {
  public:
   eng::Ref<Slot> slot;
+  eng::Ref<SlotForChip> slotForChip;
+  eng::Ref<Chip> chip;  // the piece the last reaction saw
   Side gravityDirection = Side::Bottom;
-  Side fallingDirection = Side::Top;
-  bool shadow = false;
+  Side fallingDirection = Side::Null;  // towards the cell that feeds this one
+  bool shadow = false;                 // no generator can feed this cell
 
-  // A chip reached this cell during its fall; handing it on downstream comes with gravity.
-  virtual void GravityReaction() {}
+  void GravityReaction();
+  void SlideLeft() { Slide(1); }
+  void SlideRight() { Slide(-1); }
+
+  // Recomputes every cell's shadow from the generators (and through teleports).
+  static void Reshading();
 
  protected:
   void Awake() override;
+  void Update() override { GravityReaction(); }
+
+ private:
+  // The cell a slide by this turn would hand the piece to, or none.
+  Slot* SlideTarget(int turn) const;
+  bool CanSlide(int turn) const { return SlideTarget(turn) != nullptr; }
+  void Slide(int turn);
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/board/AnimationAssistant.h"
+#include "game/board/Chip.h"
 #include "game/board/Slot.h"
 #include "game/session/LevelProfile.h"
+#include "game/session/SessionAssistant.h"
 
 #include <cmath>
 
@@ -32,6 +35,20 @@ void SlotTeleport::Initialize() {
   }
   target = t;
   t->teleportTarget = true;
+}
+
+void SlotTeleport::Update() {
+  Slot* to = target.get();
+  Slot* cell = slot.get();
+  const SessionAssistant* session = SessionAssistant::main.get();
+  if (!to || !cell || !session || !session->CanIGravity()) return;
+  Chip* c = cell->GetChip();
+  if (!c || !c->can_move || to->GetChip() || cell->block || to->block) return;
+  if (!c->AtHolder()) return;
+  const float now = static_cast<float>(world().time().time);
+  if (now < lastTime + delay) return;
+  lastTime = now;
+  if (AnimationAssistant* a = AnimationAssistant::main.get()) a->TeleportChip(*c, *to);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ class SlotTeleport : public eng::Component {
 
  protected:
   void Awake() override;
+  void Update() override;
 };
 
 }  // namespace game

@@ -39,6 +39,11 @@ class SessionAssistant : public eng::Component {
   std::array<int, 6> countOfEachTargetCount{};
   std::array<int, 6> colorMask{};
 
+  // --- Read by the board's generators ---
+  int creatingSugarDropsCount = 0;  // sugar chips still to be made
+  // The share of the level's limit still left; whole until the level clock runs.
+  float GetResource() const { return 1; }
+
   bool IsPlaying() const { return isPlaying; }
   // Falling may go on once begun; otherwise it waits for swaps and matches to finish.
   bool CanIGravity() const;

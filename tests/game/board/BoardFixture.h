@@ -96,6 +96,12 @@ class BoardFixture : public ::testing::Test {
       }
   }
 
+  // No cell hands its chip on: for tests of a single piece's own movement.
+  void HoldStill() {
+    for (auto& [key, ref] : Slot::all)
+      if (ref && ref->slotGravity) ref->slotGravity->gravityDirection = Side::Null;
+  }
+
   static Field Plain(int w, int h) {
     Field f(w, h);
     for (int x = 0; x < w; ++x)

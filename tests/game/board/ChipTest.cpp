@@ -68,6 +68,7 @@ TEST_F(Chips, ANewPieceFallsFromSpeedOneFrameByFrame) {
 
 TEST_F(Chips, ARestingPieceStartsToFallAtThreeAndNeverPassesTheCap) {
   Build(Plain(1, 12));
+  HoldStill();
   Chip* c = PlaceResting("SimpleChipBlue", 0, 11);
   host.StepFrame();
   ASSERT_FALSE(c->move);
@@ -99,6 +100,7 @@ TEST_F(Chips, NothingFallsWhileTheSessionIsNotPlaying) {
 
 TEST_F(Chips, APushIsCutToSixAndSpringsBackToTheCellWithOneHit) {
   Build(Plain(3, 3));
+  HoldStill();
   Chip* c = PlaceResting("SimpleChipYellow", 1, 1);
   host.StepFrame();
   auto* hits = c->gameObject().AddComponent<MessageProbe>("OnHit");
