@@ -4,6 +4,7 @@
 #include "engine/host/Presentation.h"
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessHost.h"
+#include "game/app/LevelShortcut.h"
 #include "game/shop/ScriptedBuy.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@ int RunHeadless(const RunOptions& options, const std::function<void(eng::World&)
   world.app().systemLanguage = eng::DetectSystemLanguage([](const char* k) { return std::getenv(k); });
   if (setup) setup(world);
   if (!FirstSceneKnown(world, options.firstScene)) return kBadCommandLine;
+  if (options.level) game::LevelShortcut::Create(world, *options.level);
   world.scenes().LoadScene(options.firstScene);
 
   std::optional<game::ScriptedBuy> buy;

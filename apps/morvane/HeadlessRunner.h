@@ -17,6 +17,7 @@ struct RunOptions {
   std::string firstScene = "Main";
   std::filesystem::path screenshot;  // headless: the last frame is saved here as a PNG
   std::optional<int> buyCode;        // headless: the shop entry bought once the lobby is up
+  std::optional<int> level;          // the level played once the lobby is up
 };
 
 // Runs the game without a window for a number of frames at the fixed step, then quits the

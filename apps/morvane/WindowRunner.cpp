@@ -3,6 +3,7 @@
 #include "apps/morvane/CommandLine.h"
 #include "engine/host/WindowHost.h"
 #include "engine/log/Log.h"
+#include "game/app/LevelShortcut.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ int RunWindow(const RunOptions& options, const std::function<void(eng::World&)>&
     std::fprintf(stderr, "morvane: cannot open a window: %s; try --headless\n", host.error().c_str());
     return 1;
   }
+  if (options.level) game::LevelShortcut::Create(world, *options.level);
   world.scenes().LoadScene(options.firstScene);
   int64_t ran = host.Run();
   eng::LogInfo("window closed after {} frames", ran);

@@ -59,6 +59,9 @@ bad_lines=(
   "2|--screenshot: only with --headless|--frames 2 --screenshot $tmp/shot.png"
   "2|--store|--headless --store maybe"
   "2|--speed|--speed 3"
+  "2|--level: only with --scene Game|--headless --frames 1 --level 3"
+  "2|--level: a whole number from 1 to 999|--headless --scene Game --level x"
+  "2|--level: 0 is out of range|--headless --scene Game --level 0"
 )
 for row in "${bad_lines[@]}"; do
   IFS='|' read -r code fragment args <<<"$row"
@@ -67,6 +70,11 @@ for row in "${bad_lines[@]}"; do
   one_line_error "$fragment"
 done
 [[ -e "$tmp/shot.jpg" || -e "$tmp/png" ]] && { echo "FAIL a refused screenshot was written"; fail=1; }
+# A level straight from start-up, through the lobby; an unknown one is refused once the tables are read.
+expect 0 "level from start-up" -- --headless --scene Game --level 2 --frames 150 --data-dir "$tmp/level"
+grep -q -- "--level 2: opening stage 111002" "$tmp/err" || { echo "FAIL --level 2 did not open its stage"; cat "$tmp/err"; fail=1; }
+expect 2 "unknown level" -- --headless --scene Game --level 998 --frames 300 --data-dir "$tmp/level"
+grep -q -- "--level 998: there is no such level" "$tmp/err" || { echo "FAIL --level 998 not named"; cat "$tmp/err"; fail=1; }
 # The scene list names what there is, so the player can pick one.
 expect 2 "unknown scene lists the scenes" -- --headless --scene Nope --data-dir "$tmp/data"
 one_line_error "Sample"

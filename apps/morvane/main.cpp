@@ -47,8 +47,14 @@ int main(int argc, char** argv) {
   std::string screenshot;
   bool dev = false;
   app.add_flag("--dev", dev, "Place the developer console and test buttons in the lobby");
-  app.add_option("--scene", scene, "Scene to start in (\"Sample\" shows the engine's sample scene)")
+  app.add_option("--scene", scene,
+                 "Scene to start in (\"Sample\" shows the engine's sample scene; \"Game\" goes through the "
+                 "lobby's start-up first)")
       ->capture_default_str();
+  std::optional<int> level;
+  app.add_option("--level", level, "With --scene Game: once the lobby is up, play level N as its Play button would")
+      ->check(morvane::WholeNumber(1, 999))
+      ->option_text("N");
   app.add_option("--screenshot", screenshot, "Headless mode: save the last frame as a PNG file")
       ->check(morvane::PngFileName());
   std::optional<int> buy;
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
 
   if (!screenshot.empty() && !headless) return Usage("--screenshot: only with --headless");
   if (buy && !headless) return Usage("--buy: only with --headless");
+  if (level && scene != "Game") return Usage("--level: only with --scene Game");
   // No money moves on the desktop: the sandbox store asks the player in a dialog, or, with no
   // window, answers as --store says.
   std::shared_ptr<eng::PurchasePrompt> prompt;
@@ -90,6 +97,7 @@ int main(int argc, char** argv) {
   options.seed = static_cast<uint64_t>(seed);
   options.dataDir = dataDir;
   options.buyCode = buy;
+  options.level = level;
   // Content registers its scenes and templates here; the engine's sample scene is always there.
   auto setup = [dev](eng::World& world) {
     sample::RegisterSampleScene(world);

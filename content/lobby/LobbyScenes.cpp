@@ -1,5 +1,6 @@
 #include "content/lobby/LobbyScenes.h"
 
+#include "content/level/LevelScene.h"
 #include "content/lobby/InventoryScreen.h"
 #include "content/lobby/ItemPopups.h"
 #include "content/lobby/MapTemplates.h"
@@ -15,7 +16,6 @@
 #include "engine/host/Presentation.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
-#include "game/app/GameManager.h"
 #include "game/app/MainManager.h"
 #include "game/app/UILoading.h"
 #include "game/lobby/GameMap.h"
@@ -47,24 +47,9 @@ namespace {
 using eng::AnimationCurve;
 using eng::ClipProperty;
 
-constexpr eng::Color kNight{0.10f, 0.12f, 0.22f, 1};
 constexpr eng::Color kCurtain{0.05f, 0.06f, 0.12f, 1};
 constexpr int kDepthScreens = 10;
 constexpr int kDepthCurtain = 800;
-
-// Shows a text that changes (a counter, the shown world) on the label every frame.
-class LiveText : public eng::Component {
- public:
-  std::function<std::string()> text;
-  eng::Ref<eng::UILabel> label;
-
- protected:
-  void Update() override {
-    if (!label || !text) return;
-    std::string now = text();
-    if (now != label->text) game::SetLabelText(*label, now);
-  }
-};
 
 eng::UILabel* AddText(eng::GameObject& parent, const char* name, eng::Vector2 at, int width, int height, int font,
                       eng::Color color, const std::string& text) {
@@ -73,12 +58,6 @@ eng::UILabel* AddText(eng::GameObject& parent, const char* name, eng::Vector2 at
   eng::UILabel* label = MakeLabel(*go, width, height, font, color, 6);
   game::SetLabelText(*label, text);
   return label;
-}
-
-void AddLiveText(eng::UILabel& label, std::function<std::string()> text) {
-  auto* live = label.gameObject().AddComponent<LiveText>();
-  live->label = &label;
-  live->text = std::move(text);
 }
 
 void AddButton(eng::GameObject& parent, const char* name, const char* caption, eng::Vector2 at,
@@ -183,35 +162,6 @@ void BuildLobby(eng::World& world, bool devTools) {
   if (devTools) BuildDevTools(world);
 }
 
-// The level stand-in: a labelled screen that leaves with the order the player picks.
-void BuildLevel(eng::World& world) {
-  eng::UIRoot* root = MakeRoot(world, "Level UI Root", 5);
-  eng::GameObject* screen = AddPanel(root->gameObject(), "LevelScreen", 1);
-  MakeSprite(*screen, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, kNight, 0);
-  eng::UILabel* title = AddText(*screen, "Title", {0, 360}, 620, 80, style::kFontTitle, style::kTextGold, "");
-  AddLiveText(*title, [] { return "Level " + std::to_string(game::GameSetting::selectedLevel()); });
-  AddText(*screen, "Note", {0, 270}, 620, 60, style::kFontBody, style::kTextLight, "The board comes here");
-  float y = 120;
-  auto leave = [&](const char* name, const char* caption, game::Result order) {
-    AddButton(*screen, name, caption, {0, y}, [order] {
-      if (game::GameManager::ins) game::GameManager::ins->Quit(order);
-    });
-    y -= style::kButtonHeight + style::kGap;
-  };
-  // A won level opens the next stage, so Next has somewhere to go.
-  AddButton(*screen, "BtnWin", "Win, next", {0, y}, [] {
-    if (game::UserData::data)
-      game::UserData::data->AddClearStage(game::GameSetting::selectedStageIdxA(), game::ItemStage::GetNextStage);
-    if (game::GameManager::ins) game::GameManager::ins->Quit(game::Result::Next);
-  });
-  y -= style::kButtonHeight + style::kGap;
-  leave("BtnTryAgain", "Try again", game::Result::TryAgain);
-  leave("BtnMap", "Map", game::Result::GoToWorld);
-  leave("BtnSmith", "Smith", game::Result::GoToUpgrade);
-  game::Util::ChangeLayer(root->gameObject(), kUiLayer);
-  world.CreateObject("GameManager")->AddComponent<game::GameManager>();
-}
-
 void BuildUpgrade(eng::World& world) {
   eng::UIRoot* root = MakeRoot(world, "Upgrade UI Root", 5);
   eng::GameObject* screen = AddPanel(root->gameObject(), "UpgradeScreen", 1);
@@ -237,7 +187,7 @@ void RegisterLobbyScenes(eng::World& world, bool devTools) {
   RegisterInventoryTemplates(world);
   RegisterItemPopupTemplates(world);
   world.scenes().Register(kLobbyScene, [devTools](eng::World& w) { BuildLobby(w, devTools); });
-  world.scenes().Register(kLevelScene, BuildLevel);
+  world.scenes().Register(kLevelScene, BuildLevelScene);
   world.scenes().Register(kUpgradeScene, BuildUpgrade);
 }
 

@@ -19,6 +19,8 @@ class Msg {
   static const std::string& CLOUD_LOAD_FAIL_NOT_EXIST() { return Get(11); }
   static const std::string& ASK_CLOUD_LOAD() { return Get(15); }
   static const std::string& INFO_RESTART_GAME() { return Get(16); }
+  static const std::string& PAUSE() { return Get(26); }
+  static const std::string& RESUME() { return Get(27); }
   static const std::string& ASK_QUIT() { return Get(31); }
   static const std::string& SUB_MISSION_SUGAR_TITLE() { return Get(32); }
   static const std::string& SUB_MISSION_JELLY_TITLE() { return Get(33); }

@@ -16,6 +16,7 @@
 #include "game/player/SaveManager.h"
 #include "game/rules/GameSystem.h"
 #include "game/rules/LiveSystemAssistant.h"
+#include "game/session/UiPause.h"
 #include "game/shop/InAppPurchase.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/SuperHolder.h"
@@ -262,8 +263,8 @@ namespace game::test {
 namespace {
 
 // The flow by taps, as a player clicks it through in the 540 x 960 window: level 1 on the
-// map, Play in the stage info, the level's Map button, then Smith and the upgrade scene's
-// Back. Positions are window pixels (y down); the window shows the screen at 3/4.
+// map, Play in the stage info, the level's pause button and World Map in the pause, then
+// Smith and the upgrade scene's Back. Positions are window pixels (y down); the window shows the screen at 3/4.
 TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   ReachLobby();
   host.StepFrames(2);  // the map's first pieces make their buttons
@@ -284,7 +285,10 @@ TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   tapWindow(175, 705);  // Play
   ASSERT_TRUE(Until([this] { return LevelReady(); }));
   EXPECT_EQ(Hearts(), hearts - 1);
-  tapWindow(270, 564);  // the level's Map button
+  tapWindow(492, 112);  // the level's pause button
+  ASSERT_TRUE(Until([] { return UiPause::ins && UiPause::ins->state() == UiBase::UiState::Opend; }));
+  EXPECT_EQ(world().time().timeScale, 0);
+  tapWindow(175, 450);  // World Map
   ASSERT_TRUE(Until([this] { return BackOnMap(); }));
   EXPECT_TRUE(GameMap::ins->gameObject().activeSelf());
   ASSERT_TRUE(Until([] { return UiResource::ins->state() == UiBase::UiState::Opend; }));

@@ -1,0 +1,179 @@
+#include "content/level/LevelScene.h"
+
+#include "content/board/BoardTemplates.h"
+#include "content/ui/PopupTemplates.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/host/Presentation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "game/app/GameCamera.h"
+#include "game/app/GameManager.h"
+#include "game/audio/AudioAssistant.h"
+#include "game/audio/UiButtonSound.h"
+#include "game/board/ContentAssistant.h"
+#include "game/board/FieldAssistant.h"
+#include "game/session/FieldBackground.h"
+#include "game/session/FieldCam.h"
+#include "game/session/GameField.h"
+#include "game/session/SessionAssistant.h"
+#include "game/session/UiPause.h"
+#include "game/ui/PRealTimeAnimation.h"
+#include "game/ui/UiCam.h"
+#include "game/ui/Util.h"
+
+namespace content {
+namespace {
+
+constexpr eng::Color kBase{0.07f, 0.08f, 0.16f, 1};
+// The backdrop picture's size in UI pixels: wider than the screen, so a wider window shows
+// no edge.
+constexpr int kBackdropWidth = 1024;
+constexpr int kBackdropHeight = 1280;
+constexpr int kDepthMenu = 50;
+// Where the pause button sits: the top right corner under the resource bar, which the
+// pause opens, clear of the fight's middle.
+constexpr eng::Vector2 kPauseButtonAt{style::kScreenWidth / 2.0f - 64, style::kScreenHeight / 2.0f - 150};
+
+eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vector2 at = {}) {
+  return MakeChild(parent, name, at);
+}
+
+// The backdrop: the full-screen base and the level's picture under a camera of their own,
+// drawn first, one UI pixel to a unit.
+void BuildBackdrop(eng::World& world) {
+  eng::UIRoot* root = eng::UIRoot::Create(world, "Backdrop Root", -10);
+  eng::Camera* cam = root->camera();
+  cam->gameObject().SetName("Backdrop Camera");
+  cam->cullingMask = 1u << kBackdropLayer;
+  cam->clearFlags = eng::CameraClear::SolidColor;
+  cam->backgroundColor = kBase;
+  cam->sendsEvents = false;
+
+  eng::GameObject* base = Child(root->gameObject(), "FieldBackground");
+  auto* image = base->AddComponent<eng::UISprite>();
+  image->atlas = game::GameField::kAtlas;
+  image->spriteName = kFieldBase;
+  image->SetDimensions(style::kScreenWidth, style::kScreenHeight);
+  image->depth = 0;
+  base->AddComponent<game::FieldBackground>();
+
+  eng::GameObject* picture = Child(root->gameObject(), "GameField");
+  auto* sprite = picture->AddComponent<eng::SpriteRenderer>();
+  sprite->atlas = game::GameField::kAtlas;
+  sprite->size = {float(kBackdropWidth), float(kBackdropHeight)};
+  sprite->sortingOrder = 10;
+  auto* field = picture->AddComponent<game::GameField>();
+  field->sprBackground = sprite;
+  game::Util::ChangeLayer(root->gameObject(), kBackdropLayer);
+}
+
+// The board camera: it sees the board and the fight over the backdrop; the fit sizes it
+// once the level plays.
+void BuildBoardCamera(eng::World& world) {
+  eng::GameObject* go = world.CreateObject("Main Camera");
+  go->SetTag("MainCamera");
+  go->transform().SetPosition({0, 0, -10});
+  auto* cam = go->AddComponent<eng::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 6;
+  cam->depth = 1;
+  cam->cullingMask = 1u << 0;
+  cam->clearFlags = eng::CameraClear::Nothing;
+  go->AddComponent<game::GameCamera>()->cam = cam;
+  go->AddComponent<game::FieldCam>()->cam = cam;
+}
+
+eng::GameObject* AddPanel(eng::GameObject& parent, const char* name, int depth) {
+  eng::GameObject* go = Child(parent, name);
+  go->AddComponent<eng::UIPanel>()->depth = depth;
+  return go;
+}
+
+// The round pause button of the level's menu.
+void BuildMenu(eng::GameObject& root) {
+  eng::GameObject* menu = AddPanel(root, "GameMenu", kDepthMenu);
+  eng::GameObject* button = Child(*menu, "BtnPause", kPauseButtonAt);
+  MakeTappableSprite(*button, "ButtonPause", 96, 96, eng::Color::White(), 1);
+  eng::UIButton::AddTo(*button)->onClick.AddListener([] {
+    if (game::GameManager::ins) game::GameManager::ins->OnBack();
+  });
+  button->AddComponent<game::UiButtonSound>();
+}
+
+void BuildPause(eng::GameObject& root) {
+  eng::GameObject* go = Child(root, "UiPause");
+  auto* panel = go->AddComponent<eng::UIPanel>();
+  panel->depth = style::kDepthPopup;
+  auto* pause = go->AddComponent<game::UiPause>();
+  pause->myPanel = panel;
+  eng::GameObject* body = Child(*go, "Body");
+  eng::GameObject* animated = Child(*body, "Animation");
+  auto* animation = animated->AddComponent<eng::Animation>();
+  animation->playAutomatically = false;
+  animation->AddClip(PopClip("ShowPopup", true));
+  animation->AddClip(PopClip("HidePopup", false));
+  animated->AddComponent<PanelAlphaRelay>();
+  pause->tnBody = &body->transform();
+  pause->animBody = animated->AddComponent<game::PRealTimeAnimation>();
+
+  eng::GameObject* bg = Child(*animated, "BG");
+  MakeTappableSprite(*bg, style::kSpritePanel, 600, 440, eng::Color::White(), 0);
+  MakeSprite(*Child(*bg, "Ribbon", {0, 200}), "TitleRibbon", 420, 100, eng::Color::White(), 1);
+  pause->lbTitle = AddLabel(*bg, "Title", {0, 208}, 320, 56, style::kFontTitle, style::kTextOnGold, 2);
+  const float half = style::kButtonWidth / 2.0f + style::kGap / 2.0f;
+  eng::Ref<game::UiPause> self = pause;
+  auto answer = [self](game::Result r) {
+    return [self, r] {
+      if (self) self->Select(r);
+    };
+  };
+  pause->lbWorld = MakeButton(*bg, "BtnWorld", style::kSpriteButtonCancel, {-half, 40}, answer(game::Result::GoToWorld));
+  pause->lbSmith = MakeButton(*bg, "BtnSmith", style::kSpriteButtonCancel, {half, 40}, answer(game::Result::GoToUpgrade));
+  pause->lbRetry = MakeButton(*bg, "BtnRetry", style::kSpriteButtonCancel, {-half, -90}, answer(game::Result::TryAgain));
+  pause->lbResume = MakeButton(*bg, "BtnResume", style::kSpriteButtonOk, {half, -90}, answer(game::Result::No));
+}
+
+void BuildLevelUi(eng::World& world) {
+  eng::UIRoot* root = eng::UIRoot::Create(world, "Level UI Root", 5);
+  root->camera()->gameObject().AddComponent<game::UiCam>();
+  BuildMenu(root->gameObject());
+  BuildPause(root->gameObject());
+  game::Util::ChangeLayer(root->gameObject(), kUiLayer);
+}
+
+// The board's template registry, filled; the director's set-up initialises it.
+void BuildRegistry(eng::World& world) {
+  if (!world.resources().HasTemplate(BoardTemplatePaths().front())) RegisterBoardTemplates(world);
+  auto* registry = world.CreateObject("ContentAssistant")->AddComponent<game::ContentAssistant>();
+  for (const std::string& path : BoardTemplatePaths())
+    registry->cItems.push_back({world.resources().LoadTemplate(path), "Board"});
+}
+
+}  // namespace
+
+void BuildLevelScene(eng::World& world) {
+  BuildBackdrop(world);
+  BuildBoardCamera(world);
+  BuildLevelUi(world);
+  BuildRegistry(world);
+  world.CreateObject("SessionAssistant")->AddComponent<game::SessionAssistant>();
+  world.CreateObject("FieldAssistant")->AddComponent<game::FieldAssistant>();
+  // The board's sound player: its first source is the music channel, the second the effects.
+  eng::GameObject* sounds = world.CreateObject("AudioAssistant");
+  sounds->AddComponent<eng::AudioSource>()->loop = true;
+  sounds->AddComponent<eng::AudioSource>();
+  sounds->AddComponent<game::AudioAssistant>();
+  auto* director = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+  director->clipBattle = eng::Presentation::Of(world).audio().Load(kLevelMusic);
+}
+
+}  // namespace content
