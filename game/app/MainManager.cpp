@@ -27,6 +27,7 @@
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
 #include "game/rules/LiveSystemAssistant.h"
+#include "game/session/PowerUpTables.h"
 #include "game/shop/InAppPurchase.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/SuperHolder.h"
@@ -97,7 +98,9 @@ bool MainManager::StartUp() {
   UiSystem::ResetCounters();
   startupSteps.push_back("ResetCounters");
 
-  if (auto error = ItemDic::Init()) {
+  std::optional<DataError> error = ItemDic::Init();
+  if (!error) error = InitPowerUpTables();
+  if (error) {
     // Nothing can run without the tables: say what is broken and stay on the curtain.
     eng::LogError("start-up stopped: {}", error->Message());
     world().app().Quit(1);

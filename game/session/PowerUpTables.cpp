@@ -131,7 +131,7 @@ std::optional<DataError> LoadAll(const TextSource& source, PowerUpTables& t) {
 struct Cache {
   PowerUpTables tables;
   bool tried = false;
-  bool loaded = false;
+  std::optional<DataError> error;
 };
 
 Cache& State() {
@@ -154,16 +154,16 @@ std::optional<DataError> LoadPowerUpTables(const TextSource& source, PowerUpTabl
   return std::nullopt;
 }
 
-const PowerUpTables* GamePowerUpTables() {
+std::optional<DataError> InitPowerUpTables() {
   Cache& c = State();
   if (!c.tried) {
     c.tried = true;
-    if (auto e = LoadPowerUpTables(GameTextSource(), c.tables))
-      eng::LogError("PowerUpTables: {}", e->Message());
-    else
-      c.loaded = true;
+    c.error = LoadPowerUpTables(GameTextSource(), c.tables);
+    if (c.error) eng::LogError("PowerUpTables: {}", c.error->Message());
   }
-  return c.loaded ? &c.tables : nullptr;
+  return c.error;
 }
+
+const PowerUpTables* GamePowerUpTables() { return InitPowerUpTables() ? nullptr : &State().tables; }
 
 }  // namespace game

@@ -29,7 +29,9 @@ struct PowerUpTables {
 // On the first fault it stops and returns it; `out` is then left empty.
 std::optional<DataError> LoadPowerUpTables(const TextSource& source, PowerUpTables& out);
 
-// The game's tables, read once per world; null after a fault, which is logged once.
+// Reads the game's tables once per world; the fault, if they do not load.
+std::optional<DataError> InitPowerUpTables();
+// The game's tables (read on first use); null after a fault, which is logged once.
 const PowerUpTables* GamePowerUpTables();
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "tools/datacheck/DataCheck.h"
 #include "tools/datacheck/LayoutCheck.h"
 
+#include "game/session/PowerUpTables.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
   app.add_option("assets", assets, "Folder that holds ItemInfo/")->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
   auto findings = datacheck::CheckSource(game::DirectoryTextSource(assets));
+  game::PowerUpTables powerUps;
+  if (auto error = game::LoadPowerUpTables(game::DirectoryTextSource(assets), powerUps)) findings.push_back(*error);
   for (const auto& f : findings) std::fprintf(stderr, "datacheck: %s\n", f.Message().c_str());
   auto layouts = datacheck::CheckLayouts(assets, datacheck::StageCount(assets));
   for (const auto& f : layouts) std::fprintf(stderr, "datacheck: %s\n", f.c_str());

@@ -190,6 +190,42 @@ TEST_F(Matching, TheCornerOfAnLBeatsItsSingleRuns) {
   EXPECT_EQ(session->scoreA, 5 * 5);
 }
 
+TEST_F(Matching, AMatchLeavesItsPowerUpWhereAPieceMovedLastOrSkipsAnUnbuiltOne) {
+  session->powerups = {{"CrossBomb", "CrossBomb", true, 2, ""}, {"ColorBomb", "ColorBomb", true, 3, ""}};
+  session->combinations = {{5, "CrossBomb", false, false, false, 4, ""}, {4, "ColorBomb", false, false, false, 5, ""}};
+  session->SortCombinations();
+  // A stand-in cross bomb, as its kind is not part of the board yet.
+  host.world().resources().RegisterTemplate("Board/CrossBombRed", [](eng::World& w) {
+    eng::GameObject* go = w.CreateObject("CrossBombRed");
+    Chip* c = go->AddComponent<Chip>();
+    c->chipType = "CrossBomb";
+    c->powerId = 2;
+    return go;
+  });
+  content->cItems.push_back({host.world().resources().LoadTemplate("Board/CrossBombRed"), "Board"});
+  content->Init();
+  eng::LogCapture log;
+
+  Draw({"RRRRG", "GBBYB"});
+  At(2, 1)->movementID = 100;
+  session->MatchSolutions(session->FindSolutions());
+  ASSERT_NE(At(2, 1), nullptr);
+  EXPECT_EQ(At(2, 1)->chipType, "CrossBomb");
+  EXPECT_EQ(session->scoreA, 4 * 2);
+
+  // A line of five fits the colour bomb first, which has no template: one line, then the cross bomb.
+  Draw({"RRRRR", "GBBYB"});
+  At(4, 1)->movementID = 100;
+  session->MatchSolutions(session->FindSolutions());
+  EXPECT_EQ(At(4, 1)->chipType, "CrossBomb");
+  Draw({"RRRRR", "GBBYB"});
+  session->MatchSolutions(session->FindSolutions());
+  int skipped = 0;
+  for (const auto& line : log.Lines()) skipped += line.text.find("has no template") != std::string::npos;
+  EXPECT_EQ(skipped, 1);
+  EXPECT_TRUE(log.Contains(spdlog::level::info, "power-up \"ColorBomb\" has no template"));
+}
+
 TEST_F(Matching, ScorePointsPerPieceByMatchSize) {
   const std::vector<std::pair<int, int>> table{{3, 1}, {4, 2}, {5, 5}, {6, 10}, {7, 20}, {8, 37}};
   for (auto [count, points] : table) {
