@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -38,6 +41,38 @@ std::optional<Settings::Value> FromJson(const nlohmann::json& j) {
   return std::nullopt;
 }
 
+// The JSON reader refuses a whole document over one number past the double range (say a hand
+// edit of 1e400). Such a number becomes null, so only its entry is dropped.
+std::string NullOverflowingNumbers(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString) {
+      out += c;
+      if (c == '\\' && i + 1 < text.size()) out += text[++i];
+      else if (c == '"') inString = false;
+      ++i;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c != '-' && (c < '0' || c > '9')) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && std::strchr("0123456789.eE+-", text[end]) != nullptr) ++end;
+    const std::string token = text.substr(i, end - i);
+    errno = 0;
+    const double d = std::strtod(token.c_str(), nullptr);
+    out += (errno == ERANGE && std::isinf(d)) ? std::string("null") : token;
+    i = end;
+  }
+  return out;
+}
+
 }  // namespace
 
 void Settings::SetFile(std::filesystem::path file) {
@@ -60,6 +95,7 @@ void Settings::Load() {
     problem = "cannot be read";
   } else {
     doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) doc = nlohmann::json::parse(NullOverflowingNumbers(*text), nullptr, false);
     if (doc.is_discarded())
       problem = "is not valid JSON";
     else if (!doc.is_object())

@@ -11,8 +11,8 @@ namespace eng {
 // The key-value store for small settings outside the save file: integers, floats and texts
 // by key. It lives in one JSON file, read on first use and written atomically by Save
 // (and when the app quits). An empty path keeps it in memory only.
-// Reading a key as another type than it holds gives the default, as the mainstream
-// engine's store does. A corrupt file is logged and set aside; the store starts empty.
+// Reading a key as another type than it holds gives the default. A corrupt file is logged
+// and set aside; the store starts empty. An entry that cannot be read is dropped alone.
 class Settings {
  public:
   using Value = std::variant<int, float, std::string>;

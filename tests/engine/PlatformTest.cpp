@@ -80,7 +80,8 @@ TEST_F(SettingsStore, CorruptFileIsSetAsideNotFatal) {
 TEST_F(SettingsStore, UnreadableEntriesAreDroppedOthersKept) {
   fs::path file = dir / "settings.json";
   std::ofstream(file) << R"({"a": {"int": 3}, "b": [1, 2], "c": {"int": 99999999999}, "d": {"string": "x"},
-                              "e": {"float": 1e39}, "f": {"float": -2.5}, "g": {"float": null}})";
+                              "e": {"float": 1e39}, "f": {"float": -2.5}, "g": {"float": null}, "h": {"float": 1e400},
+                              "i": {"string": "1e400 -1e999"}, "j": {"int": -1e999}})";
   eng::LogCapture capture;
   eng::Settings s(file);
   EXPECT_EQ(s.GetInt("a"), 3);
@@ -90,7 +91,11 @@ TEST_F(SettingsStore, UnreadableEntriesAreDroppedOthersKept) {
   EXPECT_FALSE(s.HasKey("e")) << "out of range for a float";
   EXPECT_EQ(s.GetFloat("f"), -2.5f);
   EXPECT_FALSE(s.HasKey("g"));
-  EXPECT_EQ(capture.Count(spdlog::level::warn), 4);
+  EXPECT_FALSE(s.HasKey("h")) << "past the double range: the entry goes, not the file";
+  EXPECT_EQ(s.GetString("i"), "1e400 -1e999") << "numbers inside texts are left alone";
+  EXPECT_FALSE(s.HasKey("j"));
+  EXPECT_EQ(capture.Count(spdlog::level::warn), 6);
+  EXPECT_EQ(capture.Count(spdlog::level::err), 0) << "nothing is set aside";
 }
 
 TEST_F(SettingsStore, ANonFiniteFloatIsRefusedAndTheOldValueKept) {
