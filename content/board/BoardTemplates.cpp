@@ -18,6 +18,7 @@
 #include "game/ui/Particles.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,17 @@ eng::ClipHandle ChangeJelly() {
   return Clip(std::move(c));
 }
 
+// A flat sprite of the board atlas, with nothing else.
+eng::GameObject* Decal(eng::World& world, const char* name, const char* sprite, eng::Vector2 size, int order) {
+  eng::GameObject* go = world.CreateObject(name);
+  auto* sr = go->AddComponent<eng::SpriteRenderer>();
+  sr->atlas = kBoardAtlas;
+  sr->sprite = sprite;
+  sr->size = size;
+  sr->sortingOrder = order;
+  return go;
+}
+
 eng::GameObject* Piece(eng::World& world, const std::string& name, const std::string& sprite) {
   eng::GameObject* go = world.CreateObject(name);
   eng::GameObject* body = world.CreateObject("Body", &go->transform());
@@ -95,6 +107,15 @@ eng::GameObject* BuildSlot(eng::World& world) {
   sr->size = {kCellSize, kCellSize};
   sr->sortingOrder = kOrderSlot;
   go->AddComponent<eng::BoxCollider2D>()->size = {kCellSize, kCellSize};
+  // Marks the cell shows once it is a generator, a teleport or a teleport's target; drawn for
+  // pieces falling down, turned by the cell for other directions.
+  for (auto [name, sprite, order] : {std::tuple{"GeneratorMark", "Generator", kOrderWall},
+                                     std::tuple{"TeleportMark", "Teleport", kOrderSlot + 1},
+                                     std::tuple{"TeleportTargetMark", "TeleportTarget", kOrderSlot + 1}}) {
+    eng::GameObject* mark = Decal(world, name, sprite, {kCellSize, kCellSize}, order);
+    mark->transform().SetParent(&go->transform(), false);
+    mark->SetActive(false);
+  }
   go->AddComponent<game::Slot>()->gravity = true;
   go->AddComponent<game::SlotForChip>();
   go->AddComponent<game::SlotGravity>();
@@ -126,17 +147,6 @@ eng::GameObject* BuildSugar(eng::World& world) {
   chip->id = -1;
   chip->destroyable = false;  // only its exit collects it
   go->AddComponent<game::SugarChip>();
-  return go;
-}
-
-// A flat sprite of the board atlas, with nothing else.
-eng::GameObject* Decal(eng::World& world, const char* name, const char* sprite, eng::Vector2 size, int order) {
-  eng::GameObject* go = world.CreateObject(name);
-  auto* sr = go->AddComponent<eng::SpriteRenderer>();
-  sr->atlas = kBoardAtlas;
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
   return go;
 }
 

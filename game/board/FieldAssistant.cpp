@@ -173,17 +173,17 @@ eng::Routine FieldAssistant::GenerateSlots() {
       Slot::all[s->key()] = s;
       if (L.generator(x, y)) go->AddComponent<SlotGenerator>();
       if (L.teleport(x, y) > 0 && s->slotTeleport) s->slotTeleport->targetID = L.teleport(x, y);
-      const int code = p.GetGravity(x, p.height - 1 - y);
+      Side gravity = Side::Bottom;
+      const bool coded = GravityOfCode(p.GetGravity(x, p.height - 1 - y), gravity);
       if (sugarLevel && L.sugarDrop(x, y)) {
         s->sugarDropSlot = true;
         if (eng::GameObject* exit = Copy("SugarDrop", SlotPosition(x, y), x, y)) {
           exit->SetName("SugarDrop");
           exit->transform().SetParent(&go->transform(), true);
-          const float turn = code == 3 ? 90.0f : code == 2 ? 180.0f : code == 1 ? -90.0f : 0.0f;
-          exit->transform().SetLocalEulerAngles({0, 0, turn});
+          exit->transform().SetLocalEulerAngles({0, 0, coded ? SlotGravity::Turn(gravity) : 0});
         }
       }
-      if (s->slotGravity) GravityOfCode(code, s->slotGravity->gravityDirection);
+      if (s->slotGravity && coded) s->slotGravity->gravityDirection = gravity;
     }
     co_await eng::NextFrame{};
   }

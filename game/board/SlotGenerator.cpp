@@ -19,6 +19,11 @@ void SlotGenerator::Awake() {
   if (slot) slot->generator = true;
 }
 
+// By the first frame the builder has given the cell its gravity.
+void SlotGenerator::Start() {
+  if (slot && slot->slotGravity) slot->slotGravity->ShowMark("GeneratorMark");
+}
+
 eng::Vector3 SlotGenerator::SpawnPoint() const {
   Side up = Utils::MirrorSide(slot && slot->slotGravity ? slot->slotGravity->gravityDirection : Side::Bottom);
   return transform().position() +

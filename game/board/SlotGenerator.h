@@ -24,6 +24,7 @@ class SlotGenerator : public eng::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 };
 

@@ -69,6 +69,22 @@ void SlotGravity::Slide(int turn) {
   if (Slot* t = SlideTarget(turn)) t->SetChip(*c);
 }
 
+float SlotGravity::Turn(Side gravity) {
+  switch (gravity) {
+    case Side::Right: return 90;
+    case Side::Top: return 180;
+    case Side::Left: return -90;
+    default: return 0;
+  }
+}
+
+void SlotGravity::ShowMark(const char* name) const {
+  eng::Transform* mark = transform().Find(name);
+  if (!mark) return;
+  mark->SetLocalEulerAngles({0, 0, Turn(gravityDirection)});
+  mark->gameObject().SetActive(true);
+}
+
 void SlotGravity::Reshading() {
   std::vector<Slot*> cells;
   bool teleports = false;

@@ -25,6 +25,11 @@ class SlotGravity : public eng::Component {
   void SlideLeft() { Slide(1); }
   void SlideRight() { Slide(-1); }
 
+  // Degrees about z that turn a look drawn for pieces falling down to another direction.
+  static float Turn(Side gravity);
+  // Shows the cell's mark of that name (a child of the cell template), turned with its gravity.
+  void ShowMark(const char* name) const;
+
   // Recomputes every cell's shadow from the generators (and through teleports).
   static void Reshading();
 

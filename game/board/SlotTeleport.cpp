@@ -5,6 +5,7 @@
 #include "game/board/AnimationAssistant.h"
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
+#include "game/board/SlotGravity.h"
 #include "game/session/LevelProfile.h"
 #include "game/session/SessionAssistant.h"
 
@@ -35,6 +36,8 @@ void SlotTeleport::Initialize() {
   }
   target = t;
   t->teleportTarget = true;
+  if (slot && slot->slotGravity) slot->slotGravity->ShowMark("TeleportMark");
+  if (t->slotGravity) t->slotGravity->ShowMark("TeleportTargetMark");
 }
 
 void SlotTeleport::Update() {

@@ -119,6 +119,17 @@ TEST_F(BoardBuild, ANineByNineWithAHoleAWallAndATeleportSettles) {
   EXPECT_FALSE(Slot::GetSlot(8, 3)->GetShadow());
   EXPECT_TRUE(Slot::GetSlot(6, 3)->GetShadow());  // under the hole
   EXPECT_TRUE(Slot::GetSlot(4, 4)->GetShadow());  // under the wall
+  // Their marks show on the cells.
+  auto shows = [](int x, int y, const char* mark) {
+    eng::Transform* t = Slot::GetSlot(x, y)->transform().Find(mark);
+    return t && t->gameObject().activeSelf();
+  };
+  EXPECT_TRUE(shows(0, 8, "GeneratorMark"));
+  EXPECT_FALSE(shows(8, 8, "GeneratorMark"));
+  EXPECT_FALSE(shows(0, 7, "GeneratorMark"));
+  EXPECT_TRUE(shows(7, 0, "TeleportMark"));
+  EXPECT_TRUE(shows(8, 8, "TeleportTargetMark"));
+  EXPECT_FALSE(shows(8, 0, "TeleportMark"));
 
   ASSERT_TRUE(host.UpdateUntil(600, [&] { return Settled(); }));
   ExpectEveryChipOnItsCell();

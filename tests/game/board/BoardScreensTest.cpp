@@ -23,7 +23,27 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 // Level 1's first chips resting on the board, headless, in colour and in grey. With
 // MORVANE_SCREENS set to a folder the pictures go there as board.png and board-grey.png
 // (the committed copies are in docs/screens/); otherwise into the temporary folder.
-class BoardScreens : public BoardFixture {};
+class BoardScreens : public BoardFixture {
+ protected:
+  // The board's width plus a cell of margin fills the portrait screen.
+  SurfacePtr Render(int boardWidth) {
+    eng::GameObject* camGo = host.world().CreateObject("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform().SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = (boardWidth * 0.7f + 0.7f) / (2 * 720.0f / 1280.0f);
+    cam->backgroundColor = {0.09f, 0.08f, 0.19f, 1};
+    auto& present = eng::Presentation::Of(host.world());
+    present.RenderNow();
+    SDL_Surface* frame = present.render().renderer().Surface();
+    return SurfacePtr(SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  }
+  static fs::path OutDir() {
+    const char* dir = std::getenv("MORVANE_SCREENS");
+    return dir ? fs::path(dir) : fs::temp_directory_path();
+  }
+};
 
 TEST_F(BoardScreens, LevelOneFirstChips) {
   auto read = LevelFile::ReadFile(fs::path(MORVANE_ASSETS_DIR) / "levels" / LevelFile::FileName(1));
@@ -48,19 +68,7 @@ TEST_F(BoardScreens, LevelOneFirstChips) {
   EXPECT_EQ(session->gravity, 0);
   EXPECT_EQ(colours.size(), 6u);
 
-  eng::GameObject* camGo = host.world().CreateObject("Main Camera");
-  camGo->SetTag("MainCamera");
-  camGo->transform().SetPosition({0, 0, -10});
-  auto* cam = camGo->AddComponent<eng::Camera>();
-  cam->orthographic = true;
-  // The board's width plus a cell of margin fills the portrait screen.
-  cam->orthographicSize = (field.width * 0.7f + 0.7f) / (2 * 720.0f / 1280.0f);
-  cam->backgroundColor = {0.09f, 0.08f, 0.19f, 1};
-
-  auto& present = eng::Presentation::Of(host.world());
-  present.RenderNow();
-  SDL_Surface* frame = present.render().renderer().Surface();
-  SurfacePtr colour(SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  SurfacePtr colour = Render(field.width);
   ASSERT_TRUE(colour);
   SurfacePtr grey(SDL_ConvertSurfaceFormat(colour.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
   auto* px = static_cast<Uint32*>(grey->pixels);
@@ -76,10 +84,24 @@ TEST_F(BoardScreens, LevelOneFirstChips) {
              colour->format, &r, &g, &b);
   EXPECT_NE(r + g + b, 0);
 
-  const char* dir = std::getenv("MORVANE_SCREENS");
-  fs::path out = dir ? fs::path(dir) : fs::temp_directory_path();
+  const fs::path out = OutDir();
   EXPECT_EQ(IMG_SavePNG(colour.get(), (out / "board.png").string().c_str()), 0) << IMG_GetError();
   EXPECT_EQ(IMG_SavePNG(grey.get(), (out / "board-grey.png").string().c_str()), 0) << IMG_GetError();
+}
+
+// A level with holes and teleports built by the board builder and settled: walls round the
+// board and the holes, generator and teleport marks. Saved as board-built.png.
+TEST_F(BoardScreens, BuiltLevelWithHolesAndTeleports) {
+  auto read = LevelFile::ReadFile(fs::path(MORVANE_ASSETS_DIR) / "levels" / LevelFile::FileName(16));
+  ASSERT_TRUE(read) << read.error;
+  LevelProfile::main = read.profile;
+  host.world().SeedGameplayForLevel(16);
+  eng::RoutineHandle h = fields->StartLevelA();
+  ASSERT_TRUE(host.UpdateUntil(900, [&] { return !h.IsRunning() && session->gravity == 0; }));
+  SurfacePtr colour = Render(read.profile->width);
+  ASSERT_TRUE(colour);
+  EXPECT_EQ(IMG_SavePNG(colour.get(), (OutDir() / "board-built.png").string().c_str()), 0) << IMG_GetError();
+  LevelProfile::main.reset();
 }
 
 }  // namespace
