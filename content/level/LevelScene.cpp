@@ -38,7 +38,7 @@ constexpr eng::Color kBase{0.07f, 0.08f, 0.16f, 1};
 // no edge.
 constexpr int kBackdropWidth = 1024;
 constexpr int kBackdropHeight = 1280;
-constexpr int kDepthMenu = 50;
+constexpr int kDepthMenu = 5;
 // Where the pause button sits: the top right corner under the resource bar, which the
 // pause opens, clear of the fight's middle.
 constexpr eng::Vector2 kPauseButtonAt{style::kScreenWidth / 2.0f - 64, style::kScreenHeight / 2.0f - 150};

@@ -31,11 +31,10 @@ eng::Ref<GameManager> GameManager::ins;
 
 namespace {
 
-// Until the board builder starts the session, the level is made playable here: the session
-// plays, the backdrop shows, the music starts and the curtain goes up, as the session's
-// start does. Each step is skipped once done, so the session's own start makes them no-ops.
-void StartBoardStandIn(GameManager& director) {
-  if (SessionAssistant::main) SessionAssistant::main->isPlaying = true;
+// Until the session's own start shows the level, it is done here once the board builder has
+// started the session: the backdrop, the music and the curtain going up. Each step is skipped
+// once done, so the session's own start makes them no-ops.
+void ShowLevelStandIn(GameManager& director) {
   if (GameField::ins && !GameField::ins->gameObject().activeSelf()) GameField::ins->In_ShowA();
   if (PSoundManager::ins && director.clipBattle && PSoundManager::ins->audioBgm().clip != director.clipBattle)
     PSoundManager::ins->PlayBgmFade(director.clipBattle);
@@ -100,8 +99,16 @@ eng::Routine GameManager::Run_InitCo() {
   step("BackKey");
   Level::SetLevelA(GameSystem::StageIdxToLevel(GameSetting::pSelectStageIdx));
   step("Level.SetLevelA");
-  StartBoardStandIn(*this);
+  if (FieldAssistant::main) FieldAssistant::main->StartLevelA();
   step("FieldAssistant.StartLevelA");
+  StartRoutine(ShowLevelWhenPlaying(), "GameManager.ShowLevelWhenPlaying");
+}
+
+eng::Routine GameManager::ShowLevelWhenPlaying() {
+  while (!SessionAssistant::main || !SessionAssistant::main->isPlaying || !FieldAssistant::main ||
+         FieldAssistant::main->loading())
+    co_await eng::NextFrame{};
+  ShowLevelStandIn(*this);
 }
 
 void GameManager::OnBack() {

@@ -52,6 +52,7 @@ class GameManager : public Manager {
   }
   eng::Routine Run_InitCo();
   eng::Routine ResumeAfterPopups();
+  eng::Routine ShowLevelWhenPlaying();
   eng::Routine QuitRoutine(Result order);
   void ClosePause();
   bool quitting_ = false;

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/board/FieldAssistant.h"
-#include "game/session/LevelProfile.h"
 #include "game/session/SessionAssistant.h"
 
 #include <algorithm>
@@ -31,14 +30,7 @@ void FieldCam::Calculate(float w, float h, int boardWidth, int boardHeight) {
 
 void FieldCam::LateUpdate() {
   if (!SessionAssistant::main || !SessionAssistant::main->isPlaying) return;
-  int width = 0, height = 0;
-  if (FieldAssistant::main && FieldAssistant::main->field) {
-    width = FieldAssistant::main->field->width;
-    height = FieldAssistant::main->field->height;
-  } else if (LevelProfile::main) {
-    width = LevelProfile::main->width;
-    height = LevelProfile::main->height;
-  }
+  const int width = FieldAssistant::width(), height = FieldAssistant::height();
   if (cam && width > 0 && height > 0) {
     Calculate(cam->pixelWidth(), cam->pixelHeight(), width, height);
     cam->orthographicSize = finalOthSize;
