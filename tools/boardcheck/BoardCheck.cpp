@@ -54,15 +54,6 @@ std::string DefaultKind(int power) {
   return power >= 0 && power <= 5 ? kinds[power] : "None";
 }
 
-game::Side GravitySide(int code) {
-  switch (code) {
-    case 1: return game::Side::Left;
-    case 2: return game::Side::Top;
-    case 3: return game::Side::Right;
-    default: return game::Side::Bottom;
-  }
-}
-
 struct CellSpec {
   int x = 0, y = 0;
   bool slot = true;
@@ -95,11 +86,6 @@ class Board {
 
     eng::World& w = host_.world();
     game::Slot::all.clear();
-    auto profile = std::make_shared<game::LevelProfile>();
-    profile->width = width_;
-    profile->height = height_;
-    profile->target = static_cast<game::FieldTarget>(target_);
-    game::LevelProfile::main = profile;
     session_ = w.CreateObject("SessionAssistant")->AddComponent<game::SessionAssistant>();
     session_->isPlaying = true;
     session_->squareCombination = Read<bool>(doc, "squareCombination", true, "board");
@@ -187,49 +173,34 @@ class Board {
     Read<bool>(chip, "destroying", false, where);
   }
 
-  eng::Vector3 CellPosition(int x, int y) const {
-    return {0.7f * x - 0.35f * (width_ - 1), 0.7f * y - 0.35f * (height_ - 1), 0};
+  // The level the board file describes, in layout rows (which count from the top), with
+  // no generator and no first chips: the pieces are the file's own.
+  std::shared_ptr<game::LevelProfile> Profile() const {
+    auto p = std::make_shared<game::LevelProfile>();
+    p->width = width_;
+    p->height = height_;
+    p->target = static_cast<game::FieldTarget>(target_);
+    p->slot.fill(false);
+    p->generator.fill(false);
+    p->sugarDrop.fill(false);
+    p->chip.fill(-1);
+    for (const CellSpec& c : cells_) {
+      const int row = height_ - 1 - c.y;
+      p->SetSlot(c.x, row, c.slot);
+      p->SetGravity(c.x, row, c.gravity);
+      p->SetSugarDrop(c.x, row, c.sugarExit);
+      p->SetWallV(c.x, row, c.wallV);
+      if (c.y < height_ - 1) p->SetWallH(c.x, row - 1, c.wallH);
+    }
+    return p;
   }
 
   void Build() {
-    eng::World& w = host_.world();
-    auto field = std::make_unique<game::Field>(width_, height_);
-    for (int x = 0; x < width_; ++x)
-      for (int y = 0; y < height_; ++y) field->chips(x, y) = -1;
-    eng::GameObject* root = w.CreateObject("Slots");
-    game::Slot::folder = &root->transform();
-    for (const CellSpec& c : cells_) {
-      field->wallsV(c.x, c.y) = c.wallV;
-      field->wallsH(c.x, c.y) = c.wallH;
-      if (!c.slot) continue;
-      field->slots(c.x, c.y) = true;
-      eng::GameObject* go = content_->GetItem("SlotEmpty", CellPosition(c.x, c.y));
-      go->SetName(game::Slot::ObjectName(c.x, c.y));
-      go->transform().SetParent(&root->transform(), true);
-      game::Slot* s = go->GetComponent<game::Slot>();
-      s->x = c.x;
-      s->y = c.y;
-      s->sugarDropSlot = c.sugarExit;
-      if (s->slotGravity) s->slotGravity->gravityDirection = GravitySide(c.gravity);
-      game::Slot::all[s->key()] = s;
-    }
-    fields_->field = std::move(field);
-    game::Slot::Initialize();
-    // Walls after the falling directions, as the board builder sets them.
-    for (const CellSpec& c : cells_) {
-      game::Slot* s = game::Slot::GetSlot(c.x, c.y);
-      if (!s) continue;
-      if (c.wallV && c.x + 1 < width_) {
-        game::Slot* n = (*s)[game::Side::Right];
-        s->SetWall(game::Side::Right);
-        if (n) n->SetWall(game::Side::Left);
-      }
-      if (c.wallH && c.y + 1 < height_) {
-        game::Slot* n = (*s)[game::Side::Top];
-        s->SetWall(game::Side::Top);
-        if (n) n->SetWall(game::Side::Bottom);
-      }
-    }
+    game::LevelProfile::main = Profile();
+    // The level builder's own cells, links, walls and gravity.
+    eng::RoutineHandle build = fields_->StartRoutine(fields_->CreateField(), "boardcheck.CreateField");
+    host_.UpdateUntil(1000, [&] { return !build.IsRunning(); });
+    if (build.IsRunning()) throw BadBoard("board: the level builder did not finish");
     for (const CellSpec& c : cells_)
       if (c.chip) PlaceChip(c, *c.chip);
     host_.StepFrame();  // every piece settles on its cell
@@ -253,7 +224,7 @@ class Board {
     std::string key = "SimpleChipRed";
     if (Read<bool>(spec, "stone", false, where)) key = "Stone";
     if (kind == "SugarChip") key = "Sugar";
-    game::Chip* c = content_->GetItem<game::Chip>(key, CellPosition(cell.x, cell.y));
+    game::Chip* c = content_->GetItem<game::Chip>(key, fields_->SlotPosition(cell.x, cell.y));
     if (!c) throw BadBoard(where + ": no template \"" + key + "\"");
     c->id = id;
     c->powerId = power;
