@@ -148,8 +148,10 @@ std::optional<Solution> SlotForChip::MatchAnaliz() {
   for (size_t i = 0; i < Utils::straightSides.size(); ++i) {
     Side side = Utils::straightSides[i];
     const int dx = Utils::SideOffsetX(side), dy = Utils::SideOffsetY(side);
-    for (int k = 1;; ++k) {
-      const Slot* cell = Slot::GetSlot(slot->x + k * dx, slot->y + k * dy);
+    for (const Slot* cell = slot.get();;) {
+      // A link is the cell at that position; only where a wall cuts it is the registry asked.
+      const Slot* next = (*cell)[side];
+      cell = next ? next : Slot::GetSlot(cell->x + dx, cell->y + dy);
       Chip* c = cell ? cell->GetChip() : nullptr;
       if (!c || !Joins(*c, self->id)) break;
       runs[i].emplace_back(c);
