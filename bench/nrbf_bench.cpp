@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/nrbf/NrbfParser.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
 
@@ -79,5 +80,24 @@ void BM_DecodeSave(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_DecodeSave);
+
+// A crafted stream: one array of 1M references to itself, 5 bytes each. The counter is the
+// parsed slots' memory per input byte, the reader's cost for the densest shape a file can take.
+void BM_ParseArrayOfReferences(benchmark::State& state) {
+  constexpr std::int32_t kCount = 1 << 20;
+  std::vector<std::uint8_t> bytes = {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0,
+                                     0x10, 1, 0, 0, 0};
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(kCount >> shift));
+  for (std::int32_t i = 0; i < kCount; ++i) bytes.insert(bytes.end(), {0x09, 1, 0, 0, 0});
+  bytes.push_back(0x0B);
+  ParsedStream parsed;
+  for (auto _ : state) {
+    if (ParseStreamInto(bytes, 0, parsed)) state.SkipWithError("stream did not parse");
+  }
+  state.counters["slot_bytes_per_input_byte"] =
+      static_cast<double>(parsed.slots.capacity() * sizeof(Slot)) / static_cast<double>(bytes.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ParseArrayOfReferences);
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 namespace eng::nrbf {
 
+static_assert(sizeof(Slot) == 24, "a slot is kept small: files of references make many");
+
 int ClassLayout::IndexOf(std::string_view member) const {
   for (std::size_t i = 0; i < memberNames.size(); ++i) {
     if (memberNames[i] == member) return static_cast<int>(i);
@@ -141,7 +143,7 @@ class Parser {
   bool Primitive(PrimitiveType type, Slot& slot, std::string_view what) {
     slot.kind = Slot::Kind::Primitive;
     slot.type = type;
-    slot.offset = pos_;
+    slot.offset = static_cast<std::uint32_t>(pos_);
     return Bits(PrimitiveSize(type), slot.bits, what);
   }
   bool PrimitiveCode(PrimitiveType& type, std::string_view what) {
@@ -246,7 +248,7 @@ class Parser {
       std::uint8_t code = 0;
       if (!U8(code, "a value record")) return false;
       slot = Slot{};
-      slot.offset = at;
+      slot.offset = static_cast<std::uint32_t>(at);
       const auto type = static_cast<RecordType>(code);
       switch (type) {
         case RecordType::BinaryLibrary:
@@ -273,7 +275,7 @@ class Parser {
           PrimitiveType ptype{};
           if (!PrimitiveCode(ptype, "a primitive type")) return false;
           if (!Primitive(ptype, slot, "a primitive value")) return false;
-          slot.offset = at;
+          slot.offset = static_cast<std::uint32_t>(at);
           return true;
         }
         default:
@@ -359,7 +361,11 @@ class Parser {
     }
     object.firstSlot = static_cast<std::uint32_t>(out_.slots.size());
     object.slotCount = static_cast<std::uint32_t>(elements.size());
-    out_.slots.insert(out_.slots.end(), elements.begin(), elements.end());
+    // A stream whose root is the array hands its elements over without a second copy.
+    if (out_.slots.empty())
+      out_.slots = std::move(elements);
+    else
+      out_.slots.insert(out_.slots.end(), elements.begin(), elements.end());
     return true;
   }
 
@@ -489,6 +495,7 @@ class Parser {
 
 std::optional<Error> ParseStreamInto(std::span<const std::uint8_t> data, std::size_t offset, ParsedStream& out) {
   if (offset > data.size()) return Error{offset, "an offset within the data", "past the end"};
+  if (data.size() > kMaxBytes) return Error{offset, "a buffer of at most 4 GB", std::to_string(data.size()) + " bytes"};
   return Parser(data, offset, out).Run();
 }
 

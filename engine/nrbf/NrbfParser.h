@@ -31,14 +31,15 @@ struct ClassLayout {
 };
 
 // A class member's value or an array element.
+// Kept to 24 bytes: a file of references makes one per 5 bytes read.
 struct Slot {
   enum class Kind : std::uint8_t { Primitive, Null, Reference };
-  Kind kind = Kind::Null;
-  PrimitiveType type = PrimitiveType::Null;  // Primitive
   std::uint64_t bits = 0;                    // Primitive: the value's little-endian bits
   std::int32_t ref = 0;                      // Reference: the object id (inline objects too)
   std::int32_t nulls = 1;                    // Null: how many elements it stands for
-  std::size_t offset = 0;                    // where it was read
+  std::uint32_t offset = 0;                  // where it was read (buffers are under kMaxBytes)
+  Kind kind = Kind::Null;
+  PrimitiveType type = PrimitiveType::Null;  // Primitive
 };
 
 struct Object {
@@ -75,5 +76,7 @@ Expected<ParsedStream> ParseStream(std::span<const std::uint8_t> data, std::size
 std::optional<Error> ParseStreamInto(std::span<const std::uint8_t> data, std::size_t offset, ParsedStream& out);
 
 inline constexpr int kMaxDepth = 32;
+// The largest buffer the parser takes; offsets are kept in 32 bits.
+inline constexpr std::size_t kMaxBytes = 0xFFFFFFFFu;
 
 }  // namespace eng::nrbf
