@@ -1,3 +1,4 @@
+#include "content/battle/BattleTemplates.h"
 #include "content/lobby/LobbyScenes.h"
 
 #include "content/level/LevelScene.h"
@@ -179,6 +180,7 @@ void BuildUpgrade(eng::World& world) {
 }  // namespace
 
 void RegisterLobbyScenes(eng::World& world, bool devTools) {
+  RegisterBattleTemplates(world);
   RegisterMapTemplates(world);
   RegisterMenuTemplates(world);
   RegisterPopupTemplates(world);

@@ -8,6 +8,7 @@
 #include "game/app/SceneLoader.h"
 #include "game/app/UILoading.h"
 #include "game/audio/PSoundManager.h"
+#include "game/battle/BattleUnit.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/ItemDic.h"
 #include "game/data/ItemStage.h"

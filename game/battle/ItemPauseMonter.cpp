@@ -1,6 +1,7 @@
 #include "game/battle/ItemPauseMonter.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/BattleUnit.h"
 #include "game/battle/UnitManager.h"
 #include "game/data/ItemDic.h"
 #include "game/ui/UiText.h"
@@ -12,8 +13,8 @@ namespace game {
 
 int ItemPauseMonter::MonsterCode() const {
   if (!UnitManager::ins) return -1;
-  const auto& all = UnitManager::ins->GetEnemyAll();
-  return enemyIdx >= 0 && enemyIdx < int(all.size()) ? all[size_t(enemyIdx)] : -1;
+  const BattleUnit* unit = UnitManager::ins->GetEnemyByIndexA(enemyIdx);
+  return unit ? unit->icharacterindex : -1;
 }
 
 void ItemPauseMonter::SetScale(int percent) {

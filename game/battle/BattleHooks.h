@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/battle/BattleTypes.h"
+
+#include <optional>
+
+namespace game {
+
+// What the battle asks of the session and the level's display. The level binds the real
+// ones; until a piece exists its call falls back to what is written here, and tests bind
+// their own to see the calls.
+class BattleHooks {
+ public:
+  // The battle banner's three texts.
+  enum class Banner { Atk, Def, Battle };
+
+  virtual ~BattleHooks() = default;
+
+  // The board is quiet enough for the battle (the session's gate).
+  virtual bool CanIBattle() const;
+  // The session's bonus routine has begun (active or stopped).
+  virtual bool IsBonusStarted() const { return false; }
+
+  // The session's battle overlay, which holds the board while units act.
+  virtual bool IsBattleOverlayUp() const { return overlayUp_; }
+  virtual void StartBattleOverlay() { overlayUp_ = true; }
+  virtual void StopBattleOverlay() { overlayUp_ = false; }
+
+  virtual void SetBannerText(Banner /*text*/) {}
+  virtual void BannerIn() {}
+  virtual void BannerOut() {}
+
+  // The taken damage as floating text.
+  virtual void ShowDamage(int /*damage*/, UnitType /*type*/, eng::Vector3 /*position*/) {}
+
+  // Where a power ball from a chip at this board position starts, in the balls' space.
+  virtual eng::Vector3 BallStart(eng::Vector3 chipWorld) const { return chipWorld; }
+  // The hero's icon, where its balls fly; none flies them to the hero's unit.
+  virtual std::optional<eng::Vector3> HeroIconPosition(int /*hero*/) const { return std::nullopt; }
+  virtual void RefreshHeroIcon(int /*hero*/) {}
+
+ private:
+  bool overlayUp_ = false;
+};
+
+}  // namespace game
