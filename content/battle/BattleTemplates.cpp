@@ -175,6 +175,10 @@ eng::GameObject* BuildHero(eng::World& world, int hero, int costume) {
   eng::GameObject* body = world.CreateObject("Body", &model->transform());
   Sprite(*body, "Hero" + std::to_string(hero) + "_" + std::to_string(costume), kHeroWidth, kHeroHeight, kOrderUnit,
          {0.5f, 0});
+  // Display copies breathe with the model's own player; the battle gives every unit a fresh one.
+  auto* pose = body->AddComponent<eng::Animation>();
+  pose->AddClip(Share(Idle()));
+  pose->SetDefaultClip("01");
   eng::GameObject* right = world.CreateObject("Weapon R Prop", &body->transform());
   right->transform().SetLocalPosition({(144 - 96) * kHeroScale, (248 - 160) * kHeroScale, 0});
   eng::GameObject* left = world.CreateObject("Weapon L Prop", &body->transform());

@@ -232,7 +232,7 @@ eng::Routine BattleAssistant::FightSteps(bool quick) {
     if (next) {
       next->In_Show();
       if (TimeLimited() && enemyAtkTimer) enemyAtkTimer->PlayAtkTimer();
-      auto busy = [next] { return next && next->action(); };
+      auto busy = [&next] { return next && next->action(); };
       co_await eng::WaitWhile{busy};
     }
   }
@@ -251,7 +251,7 @@ eng::Routine BattleAssistant::FightSteps(bool quick) {
     }
     eng::Ref<BattleUnit> attacker = um.GetFightingEnemy();
     if (attacker && attacker->isLive) {
-      auto busy = [attacker] { return attacker && attacker->action(); };
+      auto busy = [&attacker] { return attacker && attacker->action(); };
       attacker->In_Attack(false);
       co_await eng::WaitWhile{busy};
       if (attacker) attacker->In_Idle();

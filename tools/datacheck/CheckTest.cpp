@@ -1,3 +1,4 @@
+#include "tools/datacheck/ClipCheck.h"
 #include "tools/datacheck/DataCheck.h"
 
 #include <gtest/gtest.h>
@@ -79,3 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace datacheck
+
+TEST(ClipCheck, TheShippedAttackClipsCheckOut) {
+  EXPECT_EQ(datacheck::CheckAttackClips(content::AttackClipTable()), std::vector<std::string>{});
+}
+
+TEST(ClipCheck, EveryAttackClipNeedsItsEndEvent) {
+  const struct {
+    const char* name;
+    void (*spoil)(std::vector<content::AttackClipTiming>&);
+    const char* finding;
+  } cases[] = {
+      {"no end event", [](auto& t) { t[0].end = -1; }, "has no end event"},
+      {"end after the clip", [](auto& t) { t[0].end = t[0].length + 0.1f; }, "falls after the clip's end"},
+      {"hit after the end", [](auto& t) { t[0].hits.push_back({t[0].end + 0.01f, 1}); }, "a hit falls after the end event"},
+      {"no such event", [](auto& t) { t[0].hits[0].n = 14; }, "hit event 14 does not exist"},
+      {"clip missing", [](auto& t) { t.erase(t.begin()); }, "missing from the table"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto table = content::AttackClipTable();
+    c.spoil(table);
+    const auto findings = datacheck::CheckAttackClips(table);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_NE(findings[0].find(c.finding), std::string::npos) << findings[0];
+    EXPECT_NE(findings[0].find("\"05\" of \"animHolder_violet_staff\""), std::string::npos) << findings[0];
+  }
+}

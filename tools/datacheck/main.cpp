@@ -1,5 +1,7 @@
 // Checks the data tables: every table loads, references resolve, level tables reach the cap,
 // translations are filled and keep their placeholders, codes follow the rules.
+#include "content/battle/AttackClips.h"
+#include "tools/datacheck/ClipCheck.h"
 #include "tools/datacheck/DataCheck.h"
 #include "tools/datacheck/LayoutCheck.h"
 
@@ -20,10 +22,13 @@ int main(int argc, char** argv) {
   for (const auto& f : findings) std::fprintf(stderr, "datacheck: %s\n", f.Message().c_str());
   auto layouts = datacheck::CheckLayouts(assets, datacheck::StageCount(assets));
   for (const auto& f : layouts) std::fprintf(stderr, "datacheck: %s\n", f.c_str());
-  if (!findings.empty() || !layouts.empty()) {
-    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", findings.size() + layouts.size(), assets.c_str());
+  auto clips = datacheck::CheckAttackClips(content::AttackClipTable());
+  for (const auto& f : clips) std::fprintf(stderr, "datacheck: %s\n", f.c_str());
+  if (!findings.empty() || !layouts.empty() || !clips.empty()) {
+    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", findings.size() + layouts.size() + clips.size(),
+                 assets.c_str());
     return 1;
   }
-  std::printf("datacheck: every table and level layout in %s loads and checks out\n", assets.c_str());
+  std::printf("datacheck: every table, level layout and attack clip in %s loads and checks out\n", assets.c_str());
   return 0;
 }

@@ -34,7 +34,7 @@ inline constexpr int kNoMonsterLevel = 992;
 inline constexpr int kTimerZeroLevel = 993;
 
 // The battle bound into a session that says what the test wants; it records the calls.
-class RecordingHooks : public BattleHooks {
+class BattleRecordingHooks : public BattleHooks {
  public:
   bool quiet = true;
   bool bonus = false;
@@ -78,7 +78,7 @@ class BattleFixture : public ::testing::Test {
     roster = UnitManager::Create();
     content::BuildBattleField(w, nullptr);
     battle = BattleAssistant::main.get();
-    hooks = std::make_shared<RecordingHooks>();
+    hooks = std::make_shared<BattleRecordingHooks>();
     battle->SetHooks(hooks);
     bank = ScoreToDamage::ins.get();
     ground = Ground::ins.get();
@@ -143,7 +143,7 @@ class BattleFixture : public ::testing::Test {
   BattleAssistant* battle = nullptr;
   ScoreToDamage* bank = nullptr;
   Ground* ground = nullptr;
-  std::shared_ptr<RecordingHooks> hooks;
+  std::shared_ptr<BattleRecordingHooks> hooks;
   std::shared_ptr<LevelProfile> profile;
 };
 
