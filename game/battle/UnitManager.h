@@ -95,7 +95,6 @@ class UnitManager : public eng::Component {
  protected:
   void Awake() override;
 
-
  private:
   eng::GameObject* MakeManekin(CharData data);
   // A monster unit under the roster; a bare one when the model is missing.
