@@ -33,11 +33,11 @@
 namespace content {
 namespace {
 
-constexpr eng::Color kBase{0.07f, 0.08f, 0.16f, 1};
+constexpr eng::Color kBase{0.075f, 0.102f, 0.188f, 1};
 // The backdrop picture's size in UI pixels: wider than the screen, so a wider window shows
-// no edge.
+// no edge, and the top half of it; its foot fades into the base.
 constexpr int kBackdropWidth = 1024;
-constexpr int kBackdropHeight = 1280;
+constexpr int kBackdropHeight = 640;
 constexpr int kDepthMenu = 5;
 // Where the pause button sits: the top right corner under the resource bar, which the
 // pause opens, clear of the fight's middle.
@@ -47,8 +47,8 @@ eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vector2 a
   return MakeChild(parent, name, at);
 }
 
-// The backdrop: the full-screen base and the level's picture under a camera of their own,
-// drawn first, one UI pixel to a unit.
+// The backdrop: the full-screen base and the level's picture over its top half, under a
+// camera of their own, drawn first, one UI pixel to a unit.
 void BuildBackdrop(eng::World& world) {
   eng::UIRoot* root = eng::UIRoot::Create(world, "Backdrop Root", -10);
   eng::Camera* cam = root->camera();
@@ -66,7 +66,8 @@ void BuildBackdrop(eng::World& world) {
   image->depth = 0;
   base->AddComponent<game::FieldBackground>();
 
-  eng::GameObject* picture = Child(root->gameObject(), "GameField");
+  eng::GameObject* picture =
+      Child(root->gameObject(), "GameField", {0, (style::kScreenHeight - kBackdropHeight) / 2.0f});
   auto* sprite = picture->AddComponent<eng::SpriteRenderer>();
   sprite->atlas = game::GameField::kAtlas;
   sprite->size = {float(kBackdropWidth), float(kBackdropHeight)};

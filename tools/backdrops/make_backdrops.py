@@ -3,19 +3,22 @@
 first world and one per later world, plus the plain base drawn under them.
 
 Run from anywhere: python3 tools/backdrops/make_backdrops.py
-The files are committed; the build does not run this. A picture is 1024 x 1280 UI pixels,
-wider than the 720-pixel screen. The fight stands on the ground band in the top 40 per cent;
-the board covers the rest, so that part stays dark and quiet for the chips to read.
+The files are committed; the build does not run this. A picture is 1024 x 640 UI pixels,
+wider than the 720-pixel screen, and fills the top half of it: the fight stands on its ground
+band, and its foot fades into the plain dark base that fills the whole screen under it, where
+the board stands, so the chips read on a quiet ground and the window draws the screen once
+and a half, not twice.
 """
 import math
 import random
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parents[2] / "assets" / "Object" / "Background"
-W, H = 1024, 1280
+W, H = 1024, 640
 HORIZON = 300      # where the far land meets the sky
 GROUND = 420       # where the fight's ground band begins
 BOARD_TOP = 520    # the board's top edge on a 9 x 9 level
+BASE = "#131a30"   # the base's colour, which the picture's foot fades into
 
 
 def mix(a, b, t):
@@ -109,30 +112,30 @@ def windmill(x, y, s, colour):
 
 
 # Sky top and bottom, sun (x, y, colour or None), far ridge, near ridge, ground top and
-# bottom, the board zone's colour, what stands on the land, and a seed.
+# bottom, what stands on the land, and a seed.
 THEMES = {
     "Stage_map_Top_01": dict(sky=("#6fb6ec", "#cbe9f7"), sun=(330, 120, "#fff3b0"), far="#8fbf9a", near="#6fae6a",
-                             ground=("#7cbf5e", "#4f8f44"), zone="#1d3a2a", kind="meadow", seed=1),
+                             ground=("#7cbf5e", "#4f8f44"), kind="meadow", seed=1),
     "Stage_map_Top_02": dict(sky=("#5aa6e0", "#bfe3f5"), sun=(220, 140, "#fff6c4"), far="#86a9c9", near="#5f9e64",
-                             ground=("#6db35a", "#417c3d"), zone="#173628", kind="lake", seed=2),
+                             ground=("#6db35a", "#417c3d"), kind="lake", seed=2),
     "Stage_map_Top_04": dict(sky=("#7fb4e8", "#f4d9b0"), sun=(640, 190, "#ffe08a"), far="#b49ac4", near="#7fae5c",
-                             ground=("#98c05a", "#5d8a3a"), zone="#26341c", kind="windmill", seed=4),
+                             ground=("#98c05a", "#5d8a3a"), kind="windmill", seed=4),
     "Stage_map_Top_05": dict(sky=("#8fb0d8", "#d9e4ee"), sun=None, far="#8a93a8", near="#6f8a6a",
-                             ground=("#8a9a6a", "#58663f"), zone="#1f2a22", kind="crag", seed=5),
+                             ground=("#8a9a6a", "#58663f"), kind="crag", seed=5),
     "Stage_map_Top_06": dict(sky=("#3c3f86", "#f0a57a"), sun=(700, 250, "#ffd27a"), far="#6a4f7e", near="#4f5f4f",
-                             ground=("#5f7f46", "#34502e"), zone="#1a2420", kind="castle", seed=6),
+                             ground=("#5f7f46", "#34502e"), kind="castle", seed=6),
     "Stage_map_Top_07": dict(sky=("#5f9fc6", "#bfe0d8"), sun=None, far="#3f6f5a", near="#2f5a44",
-                             ground=("#3f7d4f", "#28533a"), zone="#11261c", kind="forest", seed=7),
+                             ground=("#3f7d4f", "#28533a"), kind="forest", seed=7),
     "Stage_map_Top_11": dict(sky=("#f2b25e", "#fbe3b0"), sun=(660, 150, "#fff1c0"), far="#d99b5c", near="#e0b06e",
-                             ground=("#e6c07a", "#b88a4c"), zone="#3a2a18", kind="desert", seed=11),
+                             ground=("#e6c07a", "#b88a4c"), kind="desert", seed=11),
     "Stage_map_Top_12": dict(sky=("#9cc3e6", "#eef5fb"), sun=(240, 120, "#ffffff"), far="#c4d6ea", near="#e4edf5",
-                             ground=("#eef4f9", "#b9cde0"), zone="#1c2a3c", kind="snow", seed=12),
+                             ground=("#eef4f9", "#b9cde0"), kind="snow", seed=12),
     "Stage_map_Top_13": dict(sky=("#2a1b2a", "#c2543a"), sun=None, far="#4a2a2a", near="#3a2523",
-                             ground=("#5b3b36", "#3a2523"), zone="#1a0f10", kind="volcano", seed=13),
+                             ground=("#5b3b36", "#3a2523"), kind="volcano", seed=13),
     "Stage_map_Top_14": dict(sky=("#4fb4e6", "#c6ecf8"), sun=(300, 130, "#fff6c4"), far="#2f8fc0", near="#f0dcaa",
-                             ground=("#f0dcaa", "#c9a86e"), zone="#123040", kind="coast", seed=14),
+                             ground=("#f0dcaa", "#c9a86e"), kind="coast", seed=14),
     "Stage_map_Top_15": dict(sky=("#6a5ab8", "#e6defa"), sun=(512, 160, "#fff8e0"), far="#b8abe3", near="#d8d0f4",
-                             ground=("#f4eefe", "#b7a4e0"), zone="#221a40", kind="sky", seed=15),
+                             ground=("#f4eefe", "#b7a4e0"), kind="sky", seed=15),
 }
 
 
@@ -208,24 +211,17 @@ def backdrop(name, t):
     p += scenery(t["kind"], rnd, t)
     # The fight's ground: a lighter path across, where heroes and monsters stand.
     p.append(f'<ellipse cx="{W / 2:.0f}" cy="{GROUND + 50}" rx="470" ry="34" fill="#ffffff" fill-opacity="0.10"/>')
-    # Below: the board's zone, dark and quiet, with a soft edge into the ground.
-    p += bands(BOARD_TOP - 40, BOARD_TOP + 120, t["ground"][1], t["zone"], 20)
-    p.append(f'<rect x="0" y="{BOARD_TOP + 118}" width="{W}" height="{H - BOARD_TOP - 118}" fill="{t["zone"]}"/>')
-    for _ in range(40):
-        x, y = rnd.uniform(0, W), rnd.uniform(BOARD_TOP + 140, H - 20)
-        r = rnd.uniform(6, 18)
-        p.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="#ffffff" fill-opacity="0.035"/>')
-    p += [f'<rect x="0" y="{H - 200 + i * 40}" width="{W}" height="41" fill="#000000" fill-opacity="{0.05 * (i + 1):.2f}"/>'
-          for i in range(5)]
+    # The foot fades into the base under the board.
+    p += bands(BOARD_TOP - 40, H, t["ground"][1], BASE, 16)
     p.append("</svg>")
     return "\n".join(p) + "\n"
 
 
-# The base under the picture: it only shows where a picture leaves the screen bare.
-BASE = '''<svg xmlns="http://www.w3.org/2000/svg" width="64" height="128" viewBox="0 0 64 128">
+# The base under the picture: the whole screen, plain, darkening a little downwards.
+BASE_SVG = '''<svg xmlns="http://www.w3.org/2000/svg" width="64" height="128" viewBox="0 0 64 128">
 <rect x="0" y="0" width="64" height="128" fill="#131a30"/>
-<rect x="0" y="0" width="64" height="48" fill="#1d2a4a"/>
-<rect x="0" y="40" width="64" height="16" fill="#18223e"/>
+<rect x="0" y="96" width="64" height="32" fill="#10162a"/>
+<rect x="0" y="112" width="64" height="16" fill="#0d1224"/>
 </svg>
 '''
 
@@ -234,7 +230,7 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, theme in THEMES.items():
         (OUT / f"{name}.svg").write_text(backdrop(name, theme))
-    (OUT / "FieldBase.svg").write_text(BASE)
+    (OUT / "FieldBase.svg").write_text(BASE_SVG)
 
 
 if __name__ == "__main__":
