@@ -24,8 +24,8 @@ namespace {
 
 constexpr eng::Color kBackdrop{0.07f, 0.08f, 0.15f, 1};
 constexpr eng::Color kFilter{0.02f, 0.03f, 0.07f, 0.62f};
-constexpr int kCell = 116;
-constexpr int kCellStep = 128;
+constexpr int kCell = kItemCellSize;
+constexpr int kCellStep = kItemCellStep;
 constexpr int kBagPerLine = 5;
 constexpr int kHeroIcon = 96;
 constexpr int kHeroStep = 108;
@@ -67,15 +67,7 @@ void Tappable(eng::GameObject& go, int w, int h) {
 eng::GameObject* BuildItemIcon(eng::World& world) {
   eng::GameObject* go = world.CreateObject("ItemIcon");
   auto* cell = go->AddComponent<game::ItemIcon>();
-  cell->stIconBg = MakeSprite(*go, "InventorySlot", kCell, kCell, eng::Color::White(), 1);
-  Tappable(*go, kCell, kCell);
-  cell->stIcon = Sprite(*go, "Icon", "", {0, 2}, kCell - 12, kCell - 12, 2);
-  eng::UILabel* star = nullptr;
-  cell->goStar = StarBadge(*go, {-38, 38}, 40, star);
-  cell->lbStar = star;
-  cell->goFilter = &Sprite(*go, "Filter", style::kSpriteWhite, {0, 0}, kCell - 6, kCell - 6, 6, kFilter)->gameObject();
-  cell->stFace = Sprite(*go, "Face", "", {34, -34}, 46, 46, 7);
-  cell->stFace->atlas = kHeroAtlas;
+  AssignItemCellLook(*cell, BuildItemCellLook(*go));
   cell->goSelect = &Sprite(*go, "Select", "InventorySelect", {0, 0}, kCell + 8, kCell + 8, 8)->gameObject();
   cell->goSelectSell = &Sprite(*go, "SelectSell", "InventorySellMark", {34, 34}, 46, 46, 9)->gameObject();
   cell->goNew = Child(*go, "New");
@@ -157,6 +149,18 @@ void CallInventory(void (game::UiInventory::*method)()) {
 }
 
 }  // namespace
+
+ItemCellLook BuildItemCellLook(eng::GameObject& go) {
+  ItemCellLook look;
+  look.bg = MakeSprite(go, "InventorySlot", kCell, kCell, eng::Color::White(), 1);
+  Tappable(go, kCell, kCell);
+  look.icon = Sprite(go, "Icon", "", {0, 2}, kCell - 12, kCell - 12, 2);
+  look.star = StarBadge(go, {-38, 38}, 40, look.starLabel);
+  look.filter = &Sprite(go, "Filter", style::kSpriteWhite, {0, 0}, kCell - 6, kCell - 6, 6, kFilter)->gameObject();
+  look.face = Sprite(go, "Face", "", {34, -34}, 46, 46, 7);
+  look.face->atlas = kHeroAtlas;
+  return look;
+}
 
 void RegisterInventoryTemplates(eng::World& world) {
   world.resources().RegisterTemplate(kItemIconTemplate, BuildItemIcon);

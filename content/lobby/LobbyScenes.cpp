@@ -8,6 +8,7 @@
 #include "content/lobby/MenuScreens.h"
 #include "content/lobby/ParticleTemplates.h"
 #include "content/shop/CashShopGoods.h"
+#include "content/upgrade/UpgradeScene.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
@@ -23,7 +24,6 @@
 #include "game/lobby/UiLevelInfo.h"
 #include "game/lobby/UiMain.h"
 #include "game/lobby/UiResource.h"
-#include "game/lobby/UpgradeManager.h"
 #include "game/player/ProfileAssistant.h"
 #include "game/player/UserData.h"
 #include "game/session/Level.h"
@@ -59,12 +59,6 @@ eng::UILabel* AddText(eng::GameObject& parent, const char* name, eng::Vector2 at
   eng::UILabel* label = MakeLabel(*go, width, height, font, color, 6);
   game::SetLabelText(*label, text);
   return label;
-}
-
-void AddButton(eng::GameObject& parent, const char* name, const char* caption, eng::Vector2 at,
-               std::function<void()> onClick, const char* sprite = style::kSpriteButtonOk) {
-  eng::UILabel* label = MakeButton(parent, name, sprite, at, std::move(onClick));
-  game::SetLabelText(*label, caption);
 }
 
 // A panel object at a depth under the parent.
@@ -163,20 +157,6 @@ void BuildLobby(eng::World& world, bool devTools) {
   if (devTools) BuildDevTools(world);
 }
 
-void BuildUpgrade(eng::World& world) {
-  eng::UIRoot* root = MakeRoot(world, "Upgrade UI Root", 5);
-  eng::GameObject* screen = AddPanel(root->gameObject(), "UpgradeScreen", 1);
-  MakeSprite(*screen, style::kSpriteWhite, style::kScreenWidth * 2, style::kScreenHeight * 2, {0.22f, 0.14f, 0.10f, 1},
-             0);
-  AddText(*screen, "Title", {0, 300}, 620, 80, style::kFontTitle, style::kTextGold, "Smithy");
-  AddText(*screen, "Note", {0, 210}, 620, 60, style::kFontBody, style::kTextLight, "The anvil comes here");
-  AddButton(*screen, "BtnBack", "Back", {0, 0}, [] {
-    if (game::UpgradeManager::ins) game::UpgradeManager::ins->OnUiBack();
-  }, style::kSpriteButtonCancel);
-  game::Util::ChangeLayer(root->gameObject(), kUiLayer);
-  world.CreateObject("UpgradeManager")->AddComponent<game::UpgradeManager>();
-}
-
 }  // namespace
 
 void RegisterLobbyScenes(eng::World& world, bool devTools) {
@@ -188,9 +168,10 @@ void RegisterLobbyScenes(eng::World& world, bool devTools) {
   RegisterParticleTemplates(world);
   RegisterInventoryTemplates(world);
   RegisterItemPopupTemplates(world);
+  RegisterUpgradeTemplates(world);
   world.scenes().Register(kLobbyScene, [devTools](eng::World& w) { BuildLobby(w, devTools); });
   world.scenes().Register(kLevelScene, BuildLevelScene);
-  world.scenes().Register(kUpgradeScene, BuildUpgrade);
+  world.scenes().Register(kUpgradeScene, BuildUpgradeScene);
 }
 
 }  // namespace content

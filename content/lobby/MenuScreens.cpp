@@ -75,13 +75,6 @@ eng::ClipHandle MoneyChangeClip() {
   return clip;
 }
 
-game::PRealTimeAnimation* Animated(eng::GameObject& go, std::initializer_list<eng::ClipHandle> clips) {
-  auto* animation = go.AddComponent<eng::Animation>();
-  animation->playAutomatically = false;
-  for (const auto& c : clips) animation->AddClip(c);
-  return go.AddComponent<game::PRealTimeAnimation>();
-}
-
 struct Counter {
   game::PRealTimeAnimation* anim;
   eng::UILabel* label;
@@ -90,7 +83,7 @@ struct Counter {
 Counter AddCounter(eng::GameObject& parent, const char* name, const char* icon, float x) {
   eng::GameObject* pill = Child(parent, name, {x, 0});
   MakeSprite(*pill, "ResPill", 140, 56, eng::Color::White(), 1);
-  game::PRealTimeAnimation* anim = Animated(*pill, {MoneyChangeClip()});
+  game::PRealTimeAnimation* anim = AddUnscaledClips(*pill, {MoneyChangeClip()});
   MakeSprite(*Child(*pill, "Icon", {-50, 2}), icon, 50, 50, eng::Color::White(), 3);
   eng::UILabel* value = Text(*pill, "Value", {18, 1}, 92, 40, 28, style::kTextLight, 4, true);
   return {anim, value};
@@ -139,7 +132,7 @@ void BuildResourceBar(eng::World& /*world*/, eng::GameObject& screens) {
   go->AddComponent<eng::UIPanel>()->depth = kDepthBar;
   eng::GameObject* slide = Child(*go, "Slide");
   game::PRealTimeAnimation* anim =
-      Animated(*slide, {SlideClip("BringIn", 140, 0, 0.3f), SlideClip("DissMiss", 0, 140, 0.25f)});
+      AddUnscaledClips(*slide, {SlideClip("BringIn", 140, 0, 0.3f), SlideClip("DissMiss", 0, 140, 0.25f)});
   // The bar takes taps, so the map under it never sees them.
   MakeTappableSprite(*slide, "ResBar", style::kScreenWidth, 120, eng::Color::White(), 0);
   eng::GameObject* row = Child(*slide, "Row", {0, 2});
@@ -215,7 +208,7 @@ void BuildLevelInfo(eng::World& world, eng::GameObject& screens) {
   info->myPanel = go->GetComponent<eng::UIPanel>();
   eng::GameObject* body = Child(*go, "Body");
   eng::GameObject* animated = Child(*body, "Animation");
-  info->anim = Animated(*animated, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
+  info->anim = AddUnscaledClips(*animated, {PopClip("ShowPopup", true), PopClip("HidePopup", false)});
   animated->AddComponent<PanelAlphaRelay>();
   info->tnBody = &body->transform();
   eng::GameObject* bg = Child(*animated, "BG");

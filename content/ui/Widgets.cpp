@@ -32,6 +32,13 @@ eng::UISprite* MakeTappableSprite(eng::GameObject& go, const std::string& sprite
   return s;
 }
 
+game::PRealTimeAnimation* AddUnscaledClips(eng::GameObject& go, std::initializer_list<eng::ClipHandle> clips) {
+  auto* animation = go.AddComponent<eng::Animation>();
+  animation->playAutomatically = false;
+  for (const auto& c : clips) animation->AddClip(c);
+  return go.AddComponent<game::PRealTimeAnimation>();
+}
+
 eng::UILabel* MakeLabel(eng::GameObject& go, int width, int height, int fontSize, eng::Color color, int depth) {
   auto* l = go.AddComponent<eng::UILabel>();
   l->SetDimensions(width, height);

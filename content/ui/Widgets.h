@@ -6,6 +6,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "game/ui/PRealTimeAnimation.h"
+
+#include <initializer_list>
 
 #include <functional>
 #include <string>
@@ -36,6 +39,8 @@ eng::UISprite* AddSprite(eng::GameObject& parent, const std::string& name, const
 // A child with a label of MakeLabel's kind.
 eng::UILabel* AddLabel(eng::GameObject& parent, const std::string& name, eng::Vector2 at, int width, int height,
                        int fontSize, eng::Color color, int depth);
+// An unscaled clip player on the object with the clips, which do not start by themselves.
+game::PRealTimeAnimation* AddUnscaledClips(eng::GameObject& go, std::initializer_list<eng::ClipHandle> clips);
 // A label with a language's name in that language ("한국어" for "KO").
 void MakeLanguageName(eng::GameObject& go, const std::string& lngCode, int width, int height);
 // The name of a language in itself; the code when unknown.

@@ -21,6 +21,8 @@ std::string ResultToMsg::GetMsg(Result result) {
     case Result::Revive_NoSelect: return Msg::REVIVE_NO_SELECT();
     case Result::ErrBadStageCode: return Msg::ERR_BAD_STAGE_CODE();
     case Result::ErrClearBeforeStage: return Msg::ERR_CLEAR_BEFORE_STAGE();
+    // Only a refused draw or mix reports it: the forge found nothing to make and paid back.
+    case Result::Gacha_Fail: return Msg::FORGE_EMPTY_REFUND();
     default: return Msg::RESULT_NULL() + "(" + ResultName(result) + ")";
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/Const.h"
 #include "game/data/ItemDic.h"
+#include "game/lobby/ItemCellLook.h"
 #include "game/lobby/UiInventory.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameSystem.h"
@@ -20,11 +21,6 @@ void Show(const eng::Ref<eng::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
 
-template <class W>
-void ShowWidget(const eng::Ref<W>& w, bool on) {
-  if (w) w->gameObject().SetActive(on);
-}
-
 }  // namespace
 
 // --- Bag cell
@@ -34,7 +30,7 @@ void ItemIcon::Awake() {
 }
 
 bool ItemIcon::IsEmpty() const {
-  return id == -1 || !UserData::data || !UserData::data->dicHasItem.contains(id);
+  return !IsOwnedItem(id);
 }
 
 void ItemIcon::OnHit() {
@@ -43,39 +39,19 @@ void ItemIcon::OnHit() {
 
 void ItemIcon::UpdateDisplay(CategoryType category, SortingType sort) {
   Show(goNew, false);
-  Show(goStar, false);
   Show(goFilter, false);
-  ShowWidget(stFace, false);
   Show(goSelect, false);
   Show(goSelectSell, false);
   gameObject().SetName(InventorySort::Key(id, category, sort));
-  if (IsEmpty()) {
-    ShowWidget(stIcon, false);
-    ShowWidget(stIconBg, true);
-    return;
-  }
+  const ItemBase* row = DrawItemCell({stIconBg, stIcon, goStar, lbStar, stFace}, id);
+  if (IsEmpty()) return;
   const UserData& u = *UserData::data;
-  const int index = u.GetIdxById(id);
-  const ItemBase* row = ItemDic::dicItemsA().Find(index);
-  ShowWidget(stIconBg, true);
-  if (stIcon) {
-    stIcon->gameObject().SetActive(true);
-    GameUtil::ChangeIcon(*stIcon, index);
-  }
-  if (row) {
-    Show(goStar, true);
-    if (lbStar) SetLabelText(*lbStar, std::to_string(row->iclass));
-  }
   const UiInventory* inv = UiInventory::ins.get();
   const int wearer = u.WhoEquipItem(id);
   if (inv && inv->sellMode)
     Show(goFilter, wearer != -1);
   else if (inv && row)
     Show(goFilter, !GameSystem::IsEquipAbleItem(inv->selectedHeroId, row->itype));
-  if (wearer != -1 && stFace) {
-    stFace->gameObject().SetActive(true);
-    stFace->spriteName = std::string(Const::GetHeroIconNameSmall(wearer));
-  }
   if (!inv) return;
   if (inv->sellMode)
     Show(goSelectSell, std::find(inv->sellItems.begin(), inv->sellItems.end(), id) != inv->sellItems.end());

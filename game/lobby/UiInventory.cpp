@@ -7,6 +7,7 @@
 #include "game/data/Const.h"
 #include "game/data/ItemDic.h"
 #include "game/data/Msg.h"
+#include "game/lobby/ItemCellLook.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameCalc.h"
 #include "game/rules/GameSystem.h"
@@ -276,27 +277,7 @@ void UiInventory::UpdateBottom() {
                                                                Util::IntToCost(GameCalc::GoldBySell(sellItems))}));
     return;
   }
-  const int id = SelectedItemId();
-  if (id == -1) {
-    SetText(lbBottomDesc, "");
-    return;
-  }
-  const int index = UserData::data->GetIdxById(id);
-  const ItemBase* row = ItemDic::dicItemsA().Find(index);
-  if (!row) {
-    SetText(lbBottomDesc, "");
-    return;
-  }
-  const std::string& desc = row->sdescription();
-  if (ItemDic::GetItemType(index) == Const::ITEM_TYPE_ACC) {
-    SetText(lbBottomDesc, desc);
-    return;
-  }
-  const std::string stat = std::to_string(ItemDic::GetSharp1(index));
-  const size_t mark = desc.find("#1");
-  // A description without the mark is shown whole, with the stat on a line of its own.
-  SetText(lbBottomDesc, mark == std::string::npos ? desc + "\n" + Util::Format(Msg::ATK_X(), {stat})
-                                                  : desc.substr(0, mark) + stat);
+  SetText(lbBottomDesc, ItemBottomText(SelectedItemId()));
 }
 
 // --- Equip slots

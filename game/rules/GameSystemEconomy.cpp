@@ -118,8 +118,19 @@ ResultBox GameSystem::GambleA(int gambleIdx, GambleType gambleType, std::vector<
   if (money.isFail()) return money;
   ResultBox bag = CheckEmptyBag(gambleType);
   if (bag.isFail()) return bag;
+  const int gold = U().gold(), cash = U().cash();
   SpendMoney(gambleIdx, gambleType);
-  ResultBox box = NewItemByGacha(gambleIdx, gambleType, listNewItems);
+  std::vector<int> drawn;
+  ResultBox box = NewItemByGacha(gambleIdx, gambleType, &drawn);
+  if (static_cast<int>(drawn.size()) < GambleCount(gambleType)) {
+    // The tables had no row for a drawn kind and class: nothing is kept and the price comes back.
+    for (int id : drawn) UserData::RevItem(id);
+    U().gold(gold);
+    U().cash(cash);
+    box.SetFail(Result::Gacha_Fail);
+    return box;
+  }
+  if (listNewItems) listNewItems->insert(listNewItems->end(), drawn.begin(), drawn.end());
   Save();
   return box;
 }
@@ -246,7 +257,7 @@ void GameSystem::MixItemRoutine(std::vector<int> itemIds, const OnUpgradeOrMix& 
   if (newId == -1) {
     // The tables have no item to make: the two items stay and the gold comes back.
     U().gold(U().gold() + cost);
-    return fail(Result::Bad_ItemCode);
+    return fail(Result::Gacha_Fail);
   }
   Save();
   box.SetSuccess(GameUtil::GetItemClassById(newId) > firstClass ? Result::Upgrade_BigSuccess : Result::Upgrade_Fail);

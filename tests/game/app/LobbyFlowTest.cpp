@@ -12,7 +12,7 @@
 #include "game/player/ProfileAssistant.h"
 #include "game/lobby/UiMain.h"
 #include "game/lobby/UiResource.h"
-#include "game/lobby/UpgradeManager.h"
+#include "game/lobby/UpgradeScreens.h"
 #include "game/player/SaveManager.h"
 #include "game/rules/GameSystem.h"
 #include "game/rules/LiveSystemAssistant.h"
@@ -96,7 +96,7 @@ TEST_P(LobbyRoundTrip, LevelAndBackWithTheCurtainAndCountersAtRest) {
       }));
       EXPECT_FALSE(Loaded(content::kLevelScene));
       EXPECT_EQ(world().scenes().activeScene()->name, "Upgrade");
-      UpgradeManager::ins->OnUiBack();
+      UiUpgradeBack::ins->OnUiBack();
       ASSERT_TRUE(Until([this] { return InState(MainManager::State::Main) && !Loaded(content::kUpgradeScene); }));
       EXPECT_EQ(world().scenes().activeScene()->name, "Main");
       ASSERT_TRUE(Until([this] { return AtRest(); }));
@@ -294,7 +294,7 @@ TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   ASSERT_TRUE(Until([] { return UiResource::ins->state() == UiBase::UiState::Opend; }));
   tapWindow(54, 845);  // Smith
   ASSERT_TRUE(Until([this] { return InState(MainManager::State::Upgrade) && AtRest(); }));
-  tapWindow(270, 480);  // Back
+  tapWindow(45, 147);  // the back bar's arrow
   ASSERT_TRUE(Until([this] { return InState(MainManager::State::Main) && !Loaded(content::kUpgradeScene) && AtRest(); }));
 }
 

@@ -110,6 +110,43 @@ TEST_F(Economy, DrawRefusalsTakeNothing) {
   }
 }
 
+// A draw that reaches a class with no row of its kind keeps nothing and gives the price back.
+TEST_F(Economy, DrawWithNoRowToPickRefunds) {
+  ItemTables t = SmallTables();
+  RowDic<ItemArms> weapons("arms");
+  for (const auto& [key, row] : t.dicWeaponA)
+    if (row->iclass != 2) weapons.Add(key, row);
+  t.dicWeaponA = std::move(weapons);
+  ItemDic::Install(std::move(t));
+  struct Case {
+    const char* name;
+    int draw;
+    GambleType type;
+    std::deque<float> values;  // per item: class draw, accessory test
+  } cases[] = {
+      // Gold weights 0.5, 0.3, 0.2: v 0.6 is class 2, which has no weapon.
+      {"one weapon", 99072004, GambleType::Weapon1, {0.6f, 0.9f}},
+      {"the third of five", 99072001, GambleType::Weapon5, {0.1f, 0.9f, 0.1f, 0.9f, 0.6f, 0.9f, 0.1f, 0.9f, 0.1f, 0.9f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    u().cash(500);
+    u().gold(5000);
+    random->values = c.values;
+    const size_t owned = u().dicHasItem.size();
+    const int saves = hooks->saves;
+    std::vector<int> made;
+    ResultBox box = rules().GambleA(c.draw, c.type, &made);
+    EXPECT_TRUE(box.isFail());
+    EXPECT_EQ(box.detail, Result::Gacha_Fail);
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(u().dicHasItem.size(), owned);
+    EXPECT_EQ(u().cash(), 500);
+    EXPECT_EQ(u().gold(), 5000);
+    EXPECT_EQ(hooks->saves, saves);
+  }
+}
+
 TEST_F(Economy, UpgradeTargetsTheHigherClass) {
   u().gold(10000);
   int low = Give(WeaponIdx(2));
@@ -211,7 +248,9 @@ TEST_F(Economy, MixWithNoItemToMakeKeepsBothAndTheGold) {
   u().gold(1000);
   random->values = {0.9f};  // up to class 3, which has no armour
   rules().MixItemRoutine({a, b}, Capture());
-  EXPECT_EQ(upgraded.detail, Result::Bad_ItemCode);
+  EXPECT_TRUE(upgraded.isFail());
+  EXPECT_EQ(upgraded.detail, Result::Gacha_Fail);  // the refund text
+  EXPECT_EQ(upgradedId, -1);
   EXPECT_TRUE(u().dicHasItem.contains(a));
   EXPECT_TRUE(u().dicHasItem.contains(b));
   EXPECT_EQ(u().gold(), 1000);
