@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace eng {
 
@@ -95,22 +96,60 @@ void SandboxStore::ConfirmPurchase(const StorePurchase& purchase) {
   Write();
 }
 
+namespace {
+
+// The ledger's contents, or the reason it cannot be read.
+struct Ledger {
+  long long next = 1;
+  std::vector<StorePurchase> unconfirmed;
+};
+
+std::optional<Ledger> ParseLedger(const std::string& text, std::string& why) {
+  try {
+    auto json = nlohmann::json::parse(text);
+    Ledger ledger;
+    ledger.next = json.at("next").get<long long>();
+    for (const auto& entry : json.at("unconfirmed"))
+      ledger.unconfirmed.push_back({entry.at("product").get<std::string>(), entry.at("transaction").get<std::string>()});
+    return ledger;
+  } catch (const std::exception& e) {
+    why = e.what();
+    return std::nullopt;
+  }
+}
+
+std::filesystem::path CopyPath(const std::filesystem::path& ledger) {
+  std::filesystem::path copy = ledger;
+  copy += ".copy";
+  return copy;
+}
+
+}  // namespace
+
 void SandboxStore::Load() {
   unconfirmed_.clear();
+  next_ = 1;
   auto text = ReadFile(path_);
   if (!text) return;  // no ledger yet
-  try {
-    auto json = nlohmann::json::parse(*text);
-    next_ = json.at("next").get<long long>();
-    for (const auto& entry : json.at("unconfirmed"))
-      unconfirmed_.push_back({entry.at("product").get<std::string>(), entry.at("transaction").get<std::string>()});
-  } catch (const std::exception& e) {
+  std::string why;
+  std::optional<Ledger> ledger = ParseLedger(*text, why);
+  if (!ledger) {
+    // Paid purchases still waiting for the game live only here: fall back on the copy that
+    // every write leaves beside the ledger.
     auto aside = SetFileAside(path_);
-    LogError("sandbox store: ledger {} is unreadable ({}); moved to {} and started empty", path_.string(), e.what(),
-             aside.string());
-    unconfirmed_.clear();
-    next_ = 1;
+    std::string copyWhy = "missing";
+    if (auto copy = ReadFile(CopyPath(path_))) ledger = ParseLedger(*copy, copyWhy);
+    if (ledger) {
+      LogError("sandbox store: ledger {} is unreadable ({}); moved to {} and read from its copy", path_.string(), why,
+               aside.string());
+    } else {
+      LogError("sandbox store: ledger {} is unreadable ({}) and so is its copy ({}); moved to {} and started empty",
+               path_.string(), why, copyWhy, aside.string());
+      return;
+    }
   }
+  next_ = ledger->next;
+  unconfirmed_ = std::move(ledger->unconfirmed);
 }
 
 bool SandboxStore::Write() {
@@ -119,10 +158,14 @@ bool SandboxStore::Write() {
   json["unconfirmed"] = nlohmann::json::array();
   for (const auto& p : unconfirmed_) json["unconfirmed"].push_back({{"transaction", p.transactionId}, {"product", p.productId}});
   std::string error;
-  if (!WriteFileAtomic(path_, json.dump(1), &error)) {
+  const std::string text = json.dump(1);
+  if (!WriteFileAtomic(path_, text, &error)) {
     LogError("sandbox store: cannot write ledger {}: {}", path_.string(), error);
     return false;
   }
+  // The copy only serves when the ledger itself gets damaged; the ledger is what counts.
+  if (!WriteFileAtomic(CopyPath(path_), text, &error))
+    LogWarn("sandbox store: cannot write the ledger's copy {}: {}", CopyPath(path_).string(), error);
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/store/SandboxStore.h"
 #include "engine/store/ScriptedStore.h"
@@ -102,7 +103,23 @@ TEST_F(SandboxStoreTest, RefusalsAndSilence) {
   EXPECT_TRUE(closed.unconfirmed().empty());
 }
 
-TEST_F(SandboxStoreTest, AnUnreadableLedgerIsSetAside) {
+TEST_F(SandboxStoreTest, AnUnreadableLedgerIsReadFromItsCopy) {
+  {
+    auto store = Open(SandboxAnswer::Approve);
+    store->Purchase("gems");
+    store->DeliverCallbacks();
+    ASSERT_EQ(store->unconfirmed().size(), 1u);
+  }
+  ASSERT_TRUE(WriteFileAtomic(dir / SandboxStore::kLedgerFileName, "{ not json"));
+  listener->heard.clear();
+  eng::LogCapture capture;
+  auto store = Open(SandboxAnswer::Approve);
+  store->DeliverCallbacks();
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"initialised", "paid gems"})) << "the paid purchase still comes";
+  EXPECT_TRUE(capture.Contains(spdlog::level::err, "read from its copy"));
+}
+
+TEST_F(SandboxStoreTest, AnUnreadableLedgerWithoutACopyIsSetAside) {
   ASSERT_TRUE(WriteFileAtomic(dir / SandboxStore::kLedgerFileName, "{ not json"));
   auto store = Open(SandboxAnswer::Approve);
   store->DeliverCallbacks();
