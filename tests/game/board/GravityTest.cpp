@@ -241,7 +241,7 @@ TEST_F(Gravity, AGeneratorNeverMakesTwoPiecesWithinFifteenHundredths) {
   }
 }
 
-TEST_F(Gravity, AGeneratorMakesNoneWhileFullOrWhileTheSessionWaits) {
+TEST_F(Gravity, AGeneratorMakesNoneWhileFullBlockedOrWhileTheSessionWaits) {
   Draw({"G"});
   Slot* cell = Slot::GetSlot(0, 0);
   session->SetEnabled(false);
@@ -252,6 +252,10 @@ TEST_F(Gravity, AGeneratorMakesNoneWhileFullOrWhileTheSessionWaits) {
   host.StepFrames(20);
   EXPECT_EQ(cell->GetChip(), nullptr);
   session->isPlaying = true;
+  Block(0, 0);
+  host.StepFrames(20);
+  EXPECT_EQ(cell->GetChip(), nullptr);
+  cell->block.Reset();
   host.StepFrame();
   Chip* first = cell->GetChip();
   ASSERT_NE(first, nullptr);
@@ -341,10 +345,13 @@ TEST_F(Gravity, ATeleportedPieceShrinksAwayAndReappearsAtItsTarget) {
 
 TEST_F(Gravity, ATeleportWaitsForAnEmptyTargetAndKeepsItsPace) {
   Draw({"..", ".."}, {}, {{0, 0, 1, 1}});
+  // All lit, so nothing slides across instead.
+  for (auto& [key, ref] : Slot::all) ref->slotGravity->shadow = false;
   Chip* blocker = PlaceResting("SimpleChipBlue", 1, 0);
   Chip* high = PlaceResting("SimpleChipBlue", 1, 1);
   Chip* c = PlaceResting("SimpleChipRed", 0, 0);
   host.StepFrames(30);
+  ASSERT_EQ(high->parentSlot->slot.get(), Slot::GetSlot(1, 1));
   EXPECT_EQ(c->parentSlot->slot.get(), Slot::GetSlot(0, 0));
   EXPECT_TRUE(c->can_move);
   // The target empties: the piece goes over.
