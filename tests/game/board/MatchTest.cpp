@@ -224,6 +224,12 @@ TEST_F(Matching, AMatchLeavesItsPowerUpWhereAPieceMovedLastOrSkipsAnUnbuiltOne) 
   for (const auto& line : log.Lines()) skipped += line.text.find("has no template") != std::string::npos;
   EXPECT_EQ(skipped, 1);
   EXPECT_TRUE(log.Contains(spdlog::level::info, "power-up \"ColorBomb\" has no template"));
+
+  // A match of special pieces only leaves nothing behind.
+  Draw({"RRRRG", "GBBYB"});
+  for (int x = 0; x < 4; ++x) At(x, 1)->chipType = "SugarChip";
+  session->MatchSolutions(session->FindSolutions());
+  for (int x = 0; x < 4; ++x) EXPECT_TRUE(At(x, 1) == nullptr || At(x, 1)->chipType != "CrossBomb") << x;
 }
 
 TEST_F(Matching, ScorePointsPerPieceByMatchSize) {
