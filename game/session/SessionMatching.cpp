@@ -2,6 +2,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/battle/BattleAssistant.h"
+#include "game/battle/BattleUnit.h"
+#include "game/battle/PowerBall.h"
+#include "game/battle/UnitManager.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/Chip.h"
 #include "game/board/ContentAssistant.h"
@@ -11,6 +15,7 @@
 #include "game/board/StoneChip.h"
 #include "game/board/Utils.h"
 #include "game/rules/GameSystem.h"
+#include "game/rules/GameUtil.h"
 #include "game/session/PowerUpTables.h"
 #include "game/session/SessionAssistant.h"
 
@@ -68,18 +73,22 @@ int SessionAssistant::ScorePoints(float s) {
 void SessionAssistant::SetScore(float s, Chip& chip) {
   const int points = ScorePoints(s);
   if (Chip::IsCrrectColorId(chip.id)) {
-    // The hero of the colour would scale the goal's drop and the bubble; until the battle's
-    // roster carries attack values every hero counts as 1.
-    const int attack = 1;
+    const BattleUnit* hero = UnitManager::ins ? UnitManager::ins->GetHero(GameUtil::JelliIdToHeroId(chip.id)) : nullptr;
+    // A board without a party (tools, board tests) counts each piece once toward the goal.
+    const int attack = hero ? hero->atk : 1;
     int& goal = countOfEachTargetCount[static_cast<size_t>(chip.id)];
     goal = std::max(0, goal - attack);
+    // The bank ignores the points of a dead hero, so the ball flies all the same.
+    if (UiPowerBall::ins) UiPowerBall::ins->CreateA(chip.transform().position(), chip, points);
   }
   if (chip.GetComponent<StoneChip>()) coinFromMonster += points;
   scoreA += points;
 }
 
 void SessionAssistant::AddToSkillReadyByChipA(Chip& chip) {
-  if (chip.heroIdx != -1) chip.heroIdx = -1;
+  if (chip.heroIdx == -1) return;
+  if (BattleAssistant::main) BattleAssistant::main->AddToSkillReady(chip.heroIdx);
+  chip.heroIdx = -1;
 }
 
 std::vector<Solution> SessionAssistant::FindSolutions() const {
