@@ -1,5 +1,6 @@
 #include "content/level/LevelScene.h"
 
+#include "content/battle/BattleTemplates.h"
 #include "content/board/BoardTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
@@ -39,6 +40,9 @@ constexpr eng::Color kBase{0.075f, 0.102f, 0.188f, 1};
 constexpr int kBackdropWidth = 1024;
 constexpr int kBackdropHeight = 640;
 constexpr int kDepthMenu = 5;
+// Where the fight's ground stands, above the board, so a 9 x 9 board's fit puts the fight on
+// the backdrop's ground band.
+constexpr eng::Vector3 kBattleFieldAt{0, 3.9f, 0};
 // Where the pause button sits: the top right corner under the resource bar, which the
 // pause opens, clear of the fight's middle.
 constexpr eng::Vector2 kPauseButtonAt{style::kScreenWidth / 2.0f - 64, style::kScreenHeight / 2.0f - 150};
@@ -166,6 +170,10 @@ void BuildLevelScene(eng::World& world) {
   BuildBoardCamera(world);
   BuildLevelUi(world);
   BuildRegistry(world);
+  eng::GameObject* battle = BuildBattleField(world, nullptr);
+  battle->transform().SetPosition(kBattleFieldAt);
+  // The level's own picture is the fight's scenery; the field's framed one would cover it.
+  if (eng::Transform* own = battle->transform().Find("Backdrop")) own->gameObject().SetActive(false);
   world.CreateObject("SessionAssistant")->AddComponent<game::SessionAssistant>();
   world.CreateObject("FieldAssistant")->AddComponent<game::FieldAssistant>();
   // The board's sound player: its first source is the music channel, the second the effects.

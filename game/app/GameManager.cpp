@@ -8,6 +8,7 @@
 #include "game/app/UILoading.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/audio/PSoundManager.h"
+#include "game/battle/ScoreToDamage.h"
 #include "game/battle/UnitManager.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/FieldAssistant.h"
@@ -83,14 +84,22 @@ eng::Routine GameManager::Run_InitCo() {
   step("UiPause.newStage");
   PSoundManager::Create(0.6f, 1.0f);
   step("PSoundManager.Create");
+  ScoreToDamage::Create();
+  step("ScoreToDamage.Create");
   ParticleManager::Create();
   step("ParticleManager.Create");
   Utils::waitingStatus = "Making Heroes";
   step("Making Heroes");
   co_await eng::WaitSeconds{0.1f};
 
-  if (UnitManager::ins) UnitManager::ins->InitA();
+  if (UnitManager::ins) {
+    UnitManager::ins->InitA();
+    UnitManager::ins->CreateUnit();
+    UnitManager::ins->BackupCurrentCostume();
+  }
   step("UnitManager.InitA");
+  step("UnitManager.CreateUnit");
+  step("UnitManager.BackupCurrentCostume");
   if (AudioAssistant::main) AudioAssistant::main->Init();
   step("AudioAssistant.Init");
   if (ContentAssistant::main) ContentAssistant::main->Init();

@@ -45,9 +45,11 @@ TEST_F(LevelScene, SetUpRunsInOrderAndStartsTheLevel) {
   ReachLobby();
   PlayFromStageInfo(1);
   const std::vector<std::string> expected = {
-      "Making World",       "Timer.Create",        "UiPause.newStage", "PSoundManager.Create",
-      "ParticleManager.Create", "Making Heroes",   "UnitManager.InitA", "AudioAssistant.Init",
-      "ContentAssistant.Init",  "BackKey",         "Level.SetLevelA",  "FieldAssistant.StartLevelA"};
+      "Making World",           "Timer.Create",        "UiPause.newStage",
+      "PSoundManager.Create",   "ScoreToDamage.Create", "ParticleManager.Create",
+      "Making Heroes",          "UnitManager.InitA",   "UnitManager.CreateUnit",
+      "UnitManager.BackupCurrentCostume", "AudioAssistant.Init", "ContentAssistant.Init",
+      "BackKey",                "Level.SetLevelA",     "FieldAssistant.StartLevelA"};
   EXPECT_EQ(GameManager::ins->setupSteps, expected);
   EXPECT_EQ(GameManager::ins->curState, GameManager::State::Init);
   EXPECT_EQ(world().scenes().activeScene()->name, "Game");
@@ -74,7 +76,7 @@ TEST_F(LevelScene, SetUpWaitsATenthOfASecondTwice) {
   const float start = world().time().time;
   ASSERT_TRUE(Until([] { return GameManager::ins->setupSteps.size() > 1; }));
   const float second = world().time().time;
-  ASSERT_TRUE(Until([] { return GameManager::ins->setupSteps.size() > 6; }));
+  ASSERT_TRUE(Until([] { return GameManager::ins->setupSteps.size() > 7; }));
   const float third = world().time().time;
   EXPECT_NEAR(second - start, 0.1f, 1.5f / 60);
   EXPECT_NEAR(third - second, 0.1f, 1.5f / 60);
