@@ -350,10 +350,13 @@ void RegisterBattleTemplates(eng::World& world) {
   res.RegisterTemplate(game::UiPowerBall::kBallTemplate, BuildPowerBall);
 }
 
-eng::GameObject* BuildBattleField(eng::World& world, eng::Transform* parent) {
+eng::GameObject* BuildBattleField(eng::World& world, eng::Transform* parent, bool withBackdrop) {
   eng::GameObject* root = world.CreateObject("BattleField", parent);
-  eng::GameObject* backdrop = world.CreateObject("Backdrop", &root->transform());
-  Sprite(*backdrop, "Field", kFieldHalfWidth * 2 + 0.4f, (kFieldHalfWidth * 2 + 0.4f) * 300 / 720, kOrderField, {0.5f, 0.2f});
+  if (withBackdrop) {
+    eng::GameObject* backdrop = world.CreateObject("Backdrop", &root->transform());
+    Sprite(*backdrop, "Field", kFieldHalfWidth * 2 + 0.4f, (kFieldHalfWidth * 2 + 0.4f) * 300 / 720, kOrderField,
+           {0.5f, 0.2f});
+  }
 
   eng::GameObject* groundGo = world.CreateObject("Ground", &root->transform());
   auto anchor = [&](const char* name, float x, float yaw) {

@@ -20,14 +20,17 @@ void RegisterBattleTemplates(eng::World& world);
 const std::vector<std::string>& MonsterModels();
 
 // The level's battle field under parent: the ground and its anchors, the battle routine with
-// its timer, the damage bank, the power-ball layer and the shaking camera rig.
-eng::GameObject* BuildBattleField(eng::World& world, eng::Transform* parent);
+// its timer, the damage bank, the power-ball layer and the shaking camera rig; with a
+// backdrop of its own where no level picture lies behind it.
+eng::GameObject* BuildBattleField(eng::World& world, eng::Transform* parent, bool withBackdrop = true);
 
 // The battle's look, in world units.
 inline constexpr const char* kBattleAtlas = "Atlas/Battle";
 inline constexpr float kHeroHeight = 1.5f;
 inline constexpr float kMonsterHeight = 1.7f;
 inline constexpr float kFieldHalfWidth = 2.5f;
+// The ground line of the level picture above a board that the board camera has fitted.
+inline constexpr float kLevelGroundY = 3.95f;
 inline constexpr int kOrderField = 30;
 inline constexpr int kOrderUnit = 40;
 inline constexpr int kOrderHit = 60;

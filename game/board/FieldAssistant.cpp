@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/battle/BattleAssistant.h"
+#include "game/battle/ScoreToDamage.h"
 #include "game/battle/UiHeroIcon.h"
 #include "game/battle/UnitManager.h"
 #include "game/board/AnimationAssistant.h"
@@ -43,8 +44,13 @@ void ResetSession(SessionAssistant& s, const LevelProfile& p) {
   s.creatingSugarDropsCount = p.targetSugarDropsCount;
 }
 
-// Until the session's own StartSessionB lands: playing, so pieces and generators move.
-void StartSession(SessionAssistant& s) { s.isPlaying = true; }
+// Until the session's own StartSessionB lands: playing, so pieces and generators move, and
+// the fight and its bank start.
+void StartSession(SessionAssistant& s) {
+  s.isPlaying = true;
+  if (ScoreToDamage::ins) ScoreToDamage::ins->Play();
+  if (BattleAssistant::main) BattleAssistant::main->PlayBattleRoutine();
+}
 
 // The layout's gravity code as a direction; other codes keep the template's.
 bool GravityOfCode(int code, Side& out) {
