@@ -8,6 +8,8 @@
 #include <imgui.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -185,7 +187,7 @@ TEST_F(Window, DrawsTheSamePictureAsAScreenshot) {
   EXPECT_GT(render.LastDrawCalls(), 0);
   EXPECT_EQ(render.sprites().White()->Uploads(), 1u);  // made on the window's renderer only
 
-  auto path = std::filesystem::temp_directory_path() / "morvane_window_same.png";
+  auto path = std::filesystem::temp_directory_path() / ("morvane_window_same-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(render.SaveScreenshot(path.string()));
   std::filesystem::remove(path);
   EXPECT_EQ(render.sprites().White()->Uploads(), 2u);  // and now on the offscreen one

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,7 +80,7 @@ TEST(PurchaseLedger, UsableIds) {
 class LegacyLedger : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "morvane-legacy-ledger";
+    dir = std::filesystem::temp_directory_path() / ("morvane-legacy-ledger-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
