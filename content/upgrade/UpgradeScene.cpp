@@ -111,7 +111,7 @@ eng::ClipHandle LiftClip() {
   auto clip = std::make_shared<eng::AnimationClip>();
   clip->name = "03";
   clip->length = 2.2f;
-  clip->Curve("Arm", ClipProperty::RotationZ, AnimationCurve::Linear({{0, 0}, {0.7f, 75}, {1.6f, 70}, {2.2f, 80}}));
+  clip->Curve("Arm", ClipProperty::RotationZ, AnimationCurve::Linear({{0, 0}, {0.7f, 40}, {1.6f, 34}, {2.2f, 40}}));
   clip->Curve("", ClipProperty::PositionY, AnimationCurve::Linear({{0, -1.1f}, {1.1f, -1.0f}, {2.2f, -1.1f}}));
   clip->Curve("Sparks", ClipProperty::Active, AnimationCurve::Constant(0, 2.2f, 0));
   return clip;
@@ -124,9 +124,9 @@ eng::ClipHandle StrikeClip() {
   std::vector<std::pair<float, float>> arm, sparks;
   for (int i = 0; i < 4; ++i) {
     const float t = 0.62f * float(i);
-    arm.push_back({t, 80});
-    arm.push_back({t + 0.12f, -25});
-    arm.push_back({t + 0.5f, 80});
+    arm.push_back({t, 40});
+    arm.push_back({t + 0.12f, -75});
+    arm.push_back({t + 0.5f, 40});
     sparks.push_back({t + 0.12f, 1});
     sparks.push_back({t + 0.35f, 0});
   }
@@ -139,16 +139,17 @@ eng::ClipHandle StrikeClip() {
 void BuildForge(eng::World& world, game::UpgradeManager& director) {
   eng::GameObject* forge = world.CreateObject("Forge");
   WorldSprite(*forge, "Backdrop", "ForgeBackdrop", {0, 0, 1}, {7.6f, 13.5f});
-  WorldSprite(*forge, "Anvil", "Anvil", {0.9f, -2.9f, -0.3f}, {2.6f, 1.6f});
+  // The anvil's face is where the hammer lands at -75 degrees.
+  WorldSprite(*forge, "Anvil", "Anvil", {0.8f, -2.15f, -0.3f}, {2.6f, 1.6f});
 
   eng::GameObject* legend = world.CreateObject("Legend", &forge->transform());
   legend->transform().SetLocalPosition({-1.1f, -1.1f, 0});
   WorldSprite(*legend, "Body", "Smith", {0, 0, 0}, {2.4f, 3.2f});
   eng::GameObject* arm = world.CreateObject("Arm", &legend->transform());
-  arm->transform().SetLocalPosition({0.62f, 0.05f, -0.05f});
-  WorldSprite(*arm, "Hammer", "SmithArm", {0.0f, 0.0f, 0}, {2.0f, 2.0f});
+  arm->transform().SetLocalPosition({0.58f, 0.4f, -0.05f});
+  WorldSprite(*arm, "Hammer", "SmithArm", {0.0f, 0.0f, 0}, {2.6f, 2.6f});
   eng::GameObject* sparks = world.CreateObject("Sparks", &legend->transform());
-  sparks->transform().SetLocalPosition({1.95f, -1.2f, -0.4f});
+  sparks->transform().SetLocalPosition({1.6f, -0.25f, -0.4f});
   WorldSprite(*sparks, "Spark0", "Spark", {0, 0, 0}, {0.7f, 0.7f});
   WorldSprite(*sparks, "Spark1", "Spark", {0.45f, 0.25f, 0}, {0.4f, 0.4f});
   WorldSprite(*sparks, "Spark2", "Spark", {-0.4f, 0.3f, 0}, {0.35f, 0.35f});
@@ -177,7 +178,7 @@ void BuildForge(eng::World& world, game::UpgradeManager& director) {
   };
   cam->tnOriginal = pose("Original", {0, 0, -11.1f}, 0);
   cam->tnLegend = pose("Legend", {-0.2f, -0.9f, -8.0f}, 0);
-  cam->tnLegendNear = pose("LegendNear", {0.2f, -1.6f, -5.2f}, -3);
+  cam->tnLegendNear = pose("LegendNear", {-0.1f, -1.2f, -6.8f}, 0);
   cam->tnStrengthen = pose("Strengthen", {0.6f, -1.8f, -7.5f}, 0);
   cam->tnStrengthenNear = pose("StrengthenNear", {0.8f, -2.4f, -5.0f}, 0);
   camGo->transform().SetLocalPosition({0, 0, -11.1f});

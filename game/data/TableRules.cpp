@@ -220,6 +220,7 @@ std::vector<DataError> Check(const ItemTables& t, Scope scope) {
     CheckEquipment(t.dicArmorB, "armor", Const::ITEM_TYPE_ARMOR, true, f);
     CheckEquipment(t.dicItemAcc, "accessary", Const::ITEM_TYPE_ACC, false, f);
     CheckEveryClass(t.dicWeaponA, "arms", f);
+    CheckEveryClass(t.dicArmorB, "armor", f);
     CheckEveryClass(t.dicItemAcc, "accessary", f);
   }
   CheckHeroes(t, scope, f);

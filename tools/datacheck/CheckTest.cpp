@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"weapon-kind", "ItemInfo/arms", 5, "idataindex", "'2' as the fourth"},
         Case{"class-gap", "ItemInfo/accessary", 0, "iclass", "no row of class 5"},
+        Case{"armor-class-gap", "ItemInfo/armor", 0, "iclass", "no row of class 5"},
         Case{"short-level-table", "ItemInfo/elability", 0, "ilevel", "the table has 2 levels"},
         Case{"hero-cannot-hold", "ItemInfo/herodefault", 2, "iarms", "hero 2 cannot hold the weapon 1002001"},
         Case{"empty-text", "ItemInfo/translation", 51, "FR", "id 50 is empty"},

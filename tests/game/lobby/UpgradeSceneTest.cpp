@@ -278,6 +278,27 @@ TEST_F(Smithy, TheBackKeyOnTheAnvilGoesToTheCentre) {
   EXPECT_TRUE(Loaded(content::kUpgradeScene));
 }
 
+// The hammer coming down on a draw, the camera close to the smith. With MORVANE_SCREENS set the
+// picture goes there.
+TEST_F(Smithy, TheHammerFallsCloseUp) {
+  const char* dir = std::getenv("MORVANE_SCREENS");
+  std::filesystem::path out = dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+  EnterSmithy();
+  UserData::data->gold(5000);
+  UiUpgradeMainBtns::ins->OnBtn_GambleGold();
+  ASSERT_TRUE(Until([] { return UiSystem::uiAnimationA == 0; }));
+  // The camera's second, the lift until the strikes fade in 0.3 s before its end, then the
+  // second strike.
+  host.StepFrames(60 + 114 + 46);
+  const eng::Transform& cam = UpgradeCam::ins->transform();
+  EXPECT_NEAR((cam.position() - UpgradeCam::ins->tnLegendNear->position()).Magnitude(), 0.0f, 1e-3f);
+  eng::Transform* sparks = Util::FindChild(UpgradeManager::ins->animLegend->transform(), "Sparks");
+  ASSERT_TRUE(sparks);
+  EXPECT_TRUE(sparks->gameObject().activeSelf());
+  eng::Presentation::Of(world()).RenderNow();
+  EXPECT_TRUE(eng::Presentation::Of(world()).SaveScreenshot((out / "upgrade-hammer.png").string()));
+}
+
 // The anvil with two weapons ready to mix, in English, Japanese and German. With
 // MORVANE_SCREENS set the pictures go there (docs/screens holds the committed ones).
 TEST_F(Anvil, Screens) {

@@ -1,5 +1,6 @@
 // Purchases under real faults: a process killed between the steps of a grant, and a full disk.
 #include "tests/game/shop/PurchaseHarness.h"
+#include "tests/game/ProcessKill.h"
 
 #include "engine/store/SandboxStore.h"
 
@@ -41,29 +42,6 @@ void ExpectAfterRestarts(Disk& disk, int cash) {
     EXPECT_EQ(disk.Saved()->pCash, cash);
     EXPECT_TRUE(store->unconfirmed().empty());
   }
-}
-
-[[noreturn]] void Die() {
-  ::kill(::getpid(), SIGKILL);
-  ::_exit(4);
-}
-
-// Runs the body in a child process, which must end by SIGKILL; how it ended.
-std::string RunUntilKilled(const std::function<void()>& body) {
-  pid_t child = ::fork();
-  if (child < 0) return "fork failed";
-  if (child == 0) {
-    ::alarm(30);  // never outlive a parent that failed
-    try {
-      body();
-    } catch (...) {
-    }
-    ::_exit(3);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return "killed";
-  return "ended with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 
 // Where the game is killed: after the store took the money and before its callback ran,
