@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "game/app/Result.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/BattleTypes.h"
 #include "game/ui/StaticEvent.h"
@@ -82,6 +83,23 @@ class BattleAssistant : public eng::Component {
   // Some unit is busy, or a living monster has a turn queued against a living hero, or a
   // hero has points to spend on it.
   bool HasSomeAction() const;
+
+  // --- Offers and auto play's skills: stand-ins until the offer popups and board skills ---
+  // The offers answer standInAnswer at once (declined unless a test says otherwise; Null
+  // keeps an offer open, its end in heldEnd) and count how often each was asked.
+  Result standInAnswer = Result::No;
+  std::function<void()> heldEnd;
+  int timeOffers = 0;
+  int turnOffers = 0;
+  int reviveOffers = 0;
+  int skillsByAuto = 0;
+  // The sandglass offer: Yes spends one for 60 s or 5 turns; every answer but a retry,
+  // which leaves the level, ends with onEnd.
+  void BuySandglass(Kind kind, std::function<void()> onEnd);
+  // The revive offer for a dead unit, or for the party when unit is null.
+  void TryReviveHero(BattleUnit* unit, std::function<void()> onEnd);
+  // Auto play's use of a hero's skill; true when it was used.
+  bool UseSkillByAuto(BattleUnit& unit);
 
  protected:
   void Awake() override;

@@ -33,25 +33,6 @@ eng::Ref<FieldAssistant> FieldAssistant::main;
 
 namespace {
 
-// Until the session's own Reset lands: the counters and flags the board reads.
-void ResetSession(SessionAssistant& s, const LevelProfile& p) {
-  s.animate = s.gravity = s.matching = 0;
-  GameSystem::ladyBirdTime = false;
-  s.eventCount = s.lastMovementId = s.scoreA = 0;
-  s.isPlaying = false;
-  s.countOfEachTargetCount = {};
-  s.targetSugarDropsCount = 0;
-  s.creatingSugarDropsCount = p.targetSugarDropsCount;
-}
-
-// Until the session's own StartSessionB lands: playing, so pieces and generators move, and
-// the fight and its bank start.
-void StartSession(SessionAssistant& s) {
-  s.isPlaying = true;
-  if (ScoreToDamage::ins) ScoreToDamage::ins->Play();
-  if (BattleAssistant::main) BattleAssistant::main->PlayBattleRoutine();
-}
-
 // The layout's gravity code as a direction; other codes keep the template's.
 bool GravityOfCode(int code, Side& out) {
   switch (code) {
@@ -93,7 +74,7 @@ eng::Routine FieldAssistant::StartLevelRoutine() {
   const LevelProfile& profile = *LevelProfile::main;
   if (SessionAssistant* s = SessionAssistant::main.get()) {
     s->SetEnabled(false);
-    ResetSession(*s, profile);
+    SessionAssistant::Reset();
   }
   if (ParticleManager::ins) ParticleManager::ins->LoadGameParticle();
   if (UnitManager* units = UnitManager::ins.get()) {
@@ -113,7 +94,7 @@ eng::Routine FieldAssistant::StartLevelRoutine() {
   if (SessionAssistant* s = SessionAssistant::main.get()) {
     s->SetEnabled(true);
     ++s->eventCount;
-    StartSession(*s);
+    s->StartSessionB(profile.target, profile.limitation);
   }
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Signal.h"
+#include "game/app/Result.h"
+#include "game/session/LevelProfile.h"
 #include "game/session/SessionRecords.h"
+#include "game/ui/Manager.h"
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,43 +23,111 @@ namespace game {
 
 class Chip;
 class Slot;
+class TimeHandler;
 
-// The level session: the board's busy counters, the colour mask and goals, the score and
-// the gates the pieces consult. This holds what the board's cells and chips use; the
-// session's routines, its other gates and the clock build on it.
-class SessionAssistant : public eng::Component {
+enum class RoutineState : int { Null = 0, Active = 1, Stop = 2 };
+
+// The level session: it starts a level once the board stands, gates every movement of the
+// board through its busy counters, runs the clock, the hero turns and the offers to go on,
+// and watches for the outcome.
+class SessionAssistant : public Manager {
  public:
   static eng::Ref<SessionAssistant> main;
   static constexpr int scoreC = 10;
-
-  int animate = 0;
-  int matching = 0;  // pieces in the middle of their destruction
-  int gravity = 0;   // falling pieces
-  int eventCount = 0;
-  int lastMovementId = 0;
-  int scoreA = 0;
-  int coinFromMonster = 0;
-  int targetSugarDropsCount = 0;
-  bool isPlaying = false;
-  std::array<int, 6> countOfEachTargetCount{};
-  std::array<int, 6> colorMask{};
-
-  // --- Read by the board's generators ---
-  int creatingSugarDropsCount = 0;  // sugar chips still to be made
-  // The share of the level's limit still left; whole until the level clock runs.
-  float GetResource() const { return 1; }
-
-  bool IsPlaying() const { return isPlaying; }
-  // Falling may go on once begun; otherwise it waits for swaps and matches to finish.
-  bool CanIGravity() const;
-  // The board is quiet: nothing animates, matches or falls, and no battle phase runs.
-  bool CanIBattle() const;
-  bool CanIWait() const;
 
   // The stream the board rolls from: the level's gameplay stream, never the cosmetic one.
   static eng::Random& BoardRandom();
   // The stream of looks only (flights, launches), so a change of looks never changes a replay.
   static eng::Random& EffectRandom();
+
+  // Session start, gates, clock
+  int blockCountTotal = 0;
+  int jellyCountTotal = 0;
+  int animate = 0;   // player swaps being animated
+  int matching = 0;  // pieces in the middle of their destruction
+  int gravity = 0;   // falling pieces
+  int lastMovementId = 0;
+  int eventCount = 0;
+  int swapEvent = 0;
+  std::array<int, 6> countOfEachTargetCount{};
+  std::array<int, 6> maxOfEachTargetCount{};
+  float timeLeft = 0;
+  int scoreA = 0;
+  std::array<int, 6> colorMask{};
+  int targetSugarDropsCount = 0;
+  int creatingSugarDropsCount = 0;
+  bool isPlaying = false;
+  bool outOfLimit = false;
+  bool reachedTheTarget = false;
+  bool targetRoutineIsOverA = false;
+  bool limitationRoutineIsOver = false;
+  bool battleRoutineIsOverA = false;
+  RoutineState bonusRoutine = RoutineState::Null;
+  int stars = 0;
+  bool wait = false;  // a dialog a session routine opened is still open
+  bool timeLock = false;
+  bool hintLock = false;
+  bool suffleCheckLock = false;
+  bool suffleActive = false;
+  int coinFromMonster = 0;
+  int turnOfHero = 0;
+  bool isBonusIntroTime = false;
+  bool fakeShuffleActive2 = false;
+  eng::RoutineHandle ladyBirdRoutine;
+  eng::Signal<int> onChangeMoveCount;
+
+  int movesCount() const { return movesCount_; }
+  void SetMovesCount(int v);
+  bool IsPlaying() const { return isPlaying; }
+
+  // Before a board is built: counters, flags and limits back to a new level's.
+  static void Reset();
+  // Stops every session routine and starts the level's start routine.
+  void StartSessionB(FieldTarget sessionType, Limitation limitationType);
+
+  // Gates; all false while not playing.
+  bool CanIAnimateA() const;
+  bool CanIMatch() const;
+  // Falling may go on once begun; otherwise it waits for swaps and matches to finish.
+  bool CanIGravity() const;
+  // Nothing animates, matches or falls, and no ladybird is being aimed.
+  bool CanIBattle() const;
+  // A quiet board with no battle phase.
+  bool CanIWait() const;
+  bool CanIWaitWithBattle() const { return CanIWait(); }
+  // The battle holds the board (never with quick battle on).
+  bool IsPuzzleHoldeByBattle() const;
+
+  // The sub-mission by the level's goal kind; a level without one never clears it.
+  bool IsMissionClear() const;
+  bool IsColorMissionClear() const;
+  void SetMaxOfEachTargetCount() { maxOfEachTargetCount = countOfEachTargetCount; }
+  std::string GetTargetModeName() const;
+  void GamePause();
+  void GameResume();
+
+  // Ladybird targeting: the player picks a cell, then onFly runs and the ladybird flies.
+  void LadyBridFly(std::function<void()> onFly);
+  void LadyBirdFlyCancel();
+  // The cell under the pointer for targeting; replaceable until the board's touch input
+  // gives it.
+  std::function<Slot*(eng::Vector2 screen)> slotFromTouch;
+
+  // Clock, turns and offers.
+  void ForceToTimeLimitation();
+  void RestTurnOfHero();
+  void UseTurn();
+  void AddExtraTime(float seconds);
+  void AddExtraTurn(int turns);
+  // The share of the limit left (above 1 on a replay with more time than the first play).
+  float GetResource() const;
+  eng::Routine TimeLimitation();
+  eng::Routine AutoRoutineA();
+
+  // The level's end (bonus time, rewards and result are stand-ins for now).
+  void ShowLosePopup();
+  void Quit();
+  void In_YouWin();
 
   // Match resolution and scoring
   using Combinations = game::Combinations;
@@ -100,6 +173,25 @@ class SessionAssistant : public eng::Component {
   void OnDestroy() override;
 
  private:
+  eng::Routine CoStartSessionB(FieldTarget sessionType);
+  void OnMissionDescAnswer(Result result);
+  eng::Routine BattleRoutine();
+  eng::Routine TargetSessionB();
+  eng::Routine BaseSession();
+  eng::Routine CoLadyBirdFly(std::function<void()> onFly);
+  eng::Routine OfferWait();
+  enum class OfferKind { Time, Turn, Revive };
+  eng::Routine Offer(OfferKind kind);
+  eng::Routine BonusTimeRoutine();
+  void AutoUseSandglass();
+  bool AnyChipDestroying() const;
+
+  int movesCount_ = 0;
+  eng::Ref<TimeHandler> timeHandler_;
+  Slot* ladyBirdPick_ = nullptr;
+  bool ladyBirdUiAnimation_ = false;
+  bool quitting_ = false;
+
   // Match resolution and scoring
   void AwakeMatching();
   void ResolveSolution(Solution& sol);

@@ -291,6 +291,7 @@ TEST_F(Gravity, ASugarLevelMakesSugarWhenNoneIsOnTheBoard) {
   LevelProfile::main->target = FieldTarget::SugarDrop;
   LevelProfile::main->targetSugarDropsCount = 2;
   session->creatingSugarDropsCount = 2;
+  session->SetMovesCount(LevelProfile::main->moveCount);  // the limit still whole
   host.StepFrame();
   Chip* first = Slot::GetSlot(0, 1)->GetChip();
   ASSERT_NE(first, nullptr);

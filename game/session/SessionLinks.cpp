@@ -1,0 +1,53 @@
+#include "game/session/SessionLinks.h"
+
+#include "engine/core/World.h"
+#include "game/app/GameManager.h"
+#include "game/app/MainManager.h"
+#include "game/app/UILoading.h"
+#include "game/audio/AudioAssistant.h"
+#include "game/board/GoalCounters.h"
+#include "game/data/ItemStage.h"
+#include "game/rules/GameSetting.h"
+#include "game/session/SessionAssistant.h"
+#include "game/ui/UiToast.h"
+
+namespace game {
+
+const ItemStage* SessionLinks::Selected() {
+  const int code = GameSetting::selectedStageIdxA();
+  return code < 0 ? nullptr : &ItemStage::Get(code);
+}
+
+int SessionLinks::CountBlocks(eng::World& /*world*/) { return BlockCnt::live; }
+int SessionLinks::CountJelly(eng::World& /*world*/) { return JellyCnt::live; }
+
+void SessionLinks::AllowPlayerSwaps(bool /*on*/) {}
+void SessionLinks::SetBoardInput(bool /*on*/) {}
+void SessionLinks::StartSideRoutines(SessionAssistant& session) {
+  session.StartRoutine(session.FindingSolutionsRoutine(), "FindingSolutionsRoutine");
+}
+void SessionLinks::AfterBattleStart() {
+  if (UILoading::ins && UILoading::ins->IsOpeningOrOpen()) UILoading::ins->DissMiss();
+}
+void SessionLinks::PlayBegins() {}
+void SessionLinks::UpdateTurnInfo(bool /*pulse*/) {}
+
+void SessionLinks::Shot(const std::string& sound) { AudioAssistant::Shot(sound); }
+
+void SessionLinks::Toast(const std::string& text) {
+  if (!UiToast::ins) return;
+  UiToast::ins->Init(text);
+  UiToast::ins->BringIn();
+}
+
+// No ladybird flies until the power-up exists; the target stays focused only.
+void SessionLinks::SendLadybird(Slot* /*target*/) {}
+int SessionLinks::LiveLadybirds() { return 0; }
+void SessionLinks::StopAutoPlay() {}
+void SessionLinks::RemoveField() {}
+
+void SessionLinks::QuitToLobby() {
+  if (GameManager::ins) GameManager::ins->Quit(MainManager::ins ? MainManager::ins->inMainAfter : Result::No);
+}
+
+}  // namespace game
