@@ -29,8 +29,6 @@ inline constexpr const char* kBattleAtlas = "Atlas/Battle";
 inline constexpr float kHeroHeight = 1.5f;
 inline constexpr float kMonsterHeight = 1.7f;
 inline constexpr float kFieldHalfWidth = 2.5f;
-// The ground line of the level picture above a board that the board camera has fitted.
-inline constexpr float kLevelGroundY = 3.95f;
 inline constexpr int kOrderField = 30;
 inline constexpr int kOrderUnit = 40;
 inline constexpr int kOrderHit = 60;

@@ -20,7 +20,6 @@
 #include "game/app/GameManager.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/audio/UiButtonSound.h"
-#include "game/battle/PowerBall.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/FieldAssistant.h"
 #include "game/session/FieldBackground.h"
@@ -171,15 +170,10 @@ void BuildLevelScene(eng::World& world) {
   BuildBoardCamera(world);
   BuildLevelUi(world);
   BuildRegistry(world);
-  eng::GameObject* battle = BuildBattleField(world, nullptr);
-  battle->transform().SetPosition(kBattleFieldAt);
   // The level's own picture is the fight's scenery; the field's framed one would cover it.
-  if (eng::Transform* own = battle->transform().Find("Backdrop")) own->gameObject().SetActive(false);
+  BuildBattleField(world, nullptr, false)->transform().SetPosition(kBattleFieldAt);
   world.CreateObject("SessionAssistant")->AddComponent<game::SessionAssistant>();
   world.CreateObject("FieldAssistant")->AddComponent<game::FieldAssistant>();
-  // The fight stands on the level picture's ground, above the board.
-  if (!world.resources().HasTemplate(game::UiPowerBall::kBallTemplate)) RegisterBattleTemplates(world);
-  BuildBattleField(world, nullptr, false)->transform().SetPosition({0, kLevelGroundY, 0});
   // The board's sound player: its first source is the music channel, the second the effects.
   eng::GameObject* sounds = world.CreateObject("AudioAssistant");
   sounds->AddComponent<eng::AudioSource>()->loop = true;
