@@ -6,8 +6,12 @@
 #include "engine/render/Colliders.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/board/Block.h"
+#include "game/board/Branch.h"
 #include "game/board/Chip.h"
 #include "game/board/ContentAssistant.h"
+#include "game/board/GoalCounters.h"
+#include "game/board/Jelly.h"
 #include "game/board/SimpleChip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
@@ -15,8 +19,10 @@
 #include "game/board/SlotTeleport.h"
 #include "game/board/StoneChip.h"
 #include "game/board/SugarChip.h"
+#include "game/board/Weed.h"
 #include "game/ui/Particles.h"
 
+#include <initializer_list>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -158,9 +164,9 @@ eng::GameObject* BuildSugarDrop(eng::World& world) {
   return Decal(world, "SugarDrop", "SugarDrop", {kCellSize, kCellSize}, kOrderSlot + 1);
 }
 
-// Stone shards burst out and fall.
-eng::GameObject* BuildStoneCrush(eng::World& world) {
-  eng::GameObject* go = world.CreateObject("StoneCrush");
+// Shards of one colour burst out and fall.
+eng::GameObject* Shards(eng::World& world, const char* name, eng::Color from, eng::Color to, int count) {
+  eng::GameObject* go = world.CreateObject(name);
   auto* ps = go->AddComponent<eng::ParticleSystem>();
   eng::ParticleSettings& s = ps->main;
   s.duration = 0.1f;
@@ -169,15 +175,98 @@ eng::GameObject* BuildStoneCrush(eng::World& world) {
   s.startSpeed = 2.6f;
   s.startSize = 0.16f;
   s.endSizeScale = 0.5f;
-  s.startColor = {0.62f, 0.59f, 0.55f, 1};
-  s.endColor = {0.35f, 0.33f, 0.30f, 0};
+  s.startColor = from;
+  s.endColor = to;
   s.emissionRate = 0;
-  s.burstCount = 14;
+  s.burstCount = count;
   s.spreadDegrees = 360;
   s.gravity = {0, -9, 0};
   s.maxParticles = 24;
   ps->sortingOrder = kOrderEffect;
   go->AddComponent<game::PParticlePlayer>();
+  return go;
+}
+
+eng::GameObject* BuildStoneCrush(eng::World& world) {
+  return Shards(world, "StoneCrush", {0.62f, 0.59f, 0.55f, 1}, {0.35f, 0.33f, 0.30f, 0}, 14);
+}
+
+// ---- Blockers and jelly ----
+
+// The body shrinks away as the blocker breaks.
+eng::ClipHandle Shrink(const char* name) {
+  return Clip(BodyScale(name, {{0, 1}, {0.08f, 1.12f}, {0.3f, 0}}, false));
+}
+
+// A hit that leaves the blocker standing: a short squash.
+eng::ClipHandle Squash(const char* name) {
+  return Clip(BodyScale(name, {{0, 1}, {0.07f, 0.86f}, {0.16f, 1.06f}, {0.24f, 1}}, false));
+}
+
+// A blocker object: a body sprite and an animation player with the given clips.
+eng::GameObject* Blocker(eng::World& world, const char* name, const char* sprite, int order,
+                         std::initializer_list<eng::ClipHandle> clips) {
+  eng::GameObject* go = world.CreateObject(name);
+  eng::GameObject* body = Decal(world, "Body", sprite, {kCellSize, kCellSize}, order);
+  body->transform().SetParent(&go->transform(), false);
+  auto* anim = go->AddComponent<eng::Animation>();
+  anim->playAutomatically = false;
+  for (const eng::ClipHandle& c : clips) anim->AddClip(c);
+  return go;
+}
+
+eng::SpriteRenderer* BodyOf(eng::GameObject* go) {
+  return go->transform().Find("Body")->gameObject().GetComponent<eng::SpriteRenderer>();
+}
+
+eng::GameObject* BuildBlock(eng::World& world) {
+  eng::GameObject* go =
+      Blocker(world, "Block", "Block1", kOrderChip, {Squash("BlockCrush"), Shrink("BlockDestroy"), Focus()});
+  auto* block = go->AddComponent<game::Block>();
+  block->sprites = {"Block1", "Block2", "Block3"};
+  block->sr = BodyOf(go);
+  block->crush_effect = "BlockShards";
+  // Bands from level 2, a lock at level 3, so the layers read at a glance.
+  eng::Transform& body = go->transform().Find("Body")->gameObject().transform();
+  eng::GameObject* band = Decal(world, "Band", "BlockBand", {kCellSize, kCellSize}, kOrderChip + 1);
+  eng::GameObject* lock = Decal(world, "Lock", "BlockLock", {kCellSize, kCellSize}, kOrderChip + 2);
+  band->transform().SetParent(&body, false);
+  lock->transform().SetParent(&body, false);
+  auto* sub = go->AddComponent<game::BlockSub>();
+  sub->goForLevel_2 = {band};
+  sub->goForLevel_3 = {lock};
+  sub->OnLevelChanged(block->level());
+  go->AddComponent<game::BlockCnt>();
+  return go;
+}
+
+// Drawn over the piece it holds, which stays visible through the twigs.
+eng::GameObject* BuildBranch(eng::World& world) {
+  eng::GameObject* go = Blocker(world, "Branch", "Branch", kOrderChip + 2, {Focus()});
+  go->AddComponent<game::Branch>();
+  go->AddComponent<game::BlockCnt>();
+  return go;
+}
+
+eng::GameObject* BuildWeed(eng::World& world) {
+  eng::GameObject* go = Blocker(world, "Weed", "Weed", kOrderChip, {Shrink("JellyDestroy"), ChangeJelly(), Focus()});
+  auto* weed = go->AddComponent<game::Weed>();
+  weed->sprBlock = BodyOf(go);
+  weed->crush_effect = "WeedShards";
+  go->AddComponent<game::BlockCnt>();
+  return go;
+}
+
+// Under the cell's piece, above the cell.
+eng::GameObject* BuildJelly(eng::World& world, const char* name, int level) {
+  eng::GameObject* go = Blocker(world, name, level == 1 ? "Jelly1" : "Jelly2", kOrderSlot + 2,
+                                {Squash("JellyCrush"), Shrink("BlockDestroy")});
+  auto* jelly = go->AddComponent<game::Jelly>();
+  jelly->level = level;
+  jelly->sprites = {"Jelly1", "Jelly2"};
+  jelly->sr = BodyOf(go);
+  jelly->crush_effect = "JellySplash";
+  go->AddComponent<game::JellyCnt>();
   return go;
 }
 
@@ -187,7 +276,8 @@ const std::vector<std::string>& BoardTemplatePaths() {
   static const std::vector<std::string> paths = [] {
     std::vector<std::string> p = {std::string(kPrefix) + "SlotEmpty"};
     for (const std::string& colour : game::Chip::chipTypes) p.push_back(std::string(kPrefix) + "SimpleChip" + colour);
-    for (const char* n : {"Stone", "Sugar", "StoneCrush", "Wall", "SugarDrop"})
+    for (const char* n : {"Stone", "Sugar", "StoneCrush", "Wall", "SugarDrop", "Block", "Branch", "Weed",
+                          "SingleLayerJelly", "Jelly", "BlockShards", "BranchCrush", "WeedShards", "JellySplash"})
       p.push_back(std::string(kPrefix) + n);
     return p;
   }();
@@ -205,6 +295,24 @@ void RegisterBoardTemplates(eng::World& world) {
   res.RegisterTemplate(std::string(kPrefix) + "StoneCrush", BuildStoneCrush);
   res.RegisterTemplate(std::string(kPrefix) + "Wall", BuildWall);
   res.RegisterTemplate(std::string(kPrefix) + "SugarDrop", BuildSugarDrop);
+  res.RegisterTemplate(std::string(kPrefix) + "Block", BuildBlock);
+  res.RegisterTemplate(std::string(kPrefix) + "Branch", BuildBranch);
+  res.RegisterTemplate(std::string(kPrefix) + "Weed", BuildWeed);
+  res.RegisterTemplate(std::string(kPrefix) + "SingleLayerJelly",
+                       [](eng::World& w) { return BuildJelly(w, "SingleLayerJelly", 1); });
+  res.RegisterTemplate(std::string(kPrefix) + "Jelly", [](eng::World& w) { return BuildJelly(w, "Jelly", 2); });
+  res.RegisterTemplate(std::string(kPrefix) + "BlockShards", [](eng::World& w) {
+    return Shards(w, "BlockShards", {0.76f, 0.55f, 0.33f, 1}, {0.45f, 0.3f, 0.17f, 0}, 14);
+  });
+  res.RegisterTemplate(std::string(kPrefix) + "BranchCrush", [](eng::World& w) {
+    return Shards(w, "BranchCrush", {0.55f, 0.4f, 0.24f, 1}, {0.36f, 0.5f, 0.2f, 0}, 10);
+  });
+  res.RegisterTemplate(std::string(kPrefix) + "WeedShards", [](eng::World& w) {
+    return Shards(w, "WeedShards", {0.5f, 0.78f, 0.3f, 1}, {0.2f, 0.42f, 0.16f, 0}, 14);
+  });
+  res.RegisterTemplate(std::string(kPrefix) + "JellySplash", [](eng::World& w) {
+    return Shards(w, "JellySplash", {0.98f, 0.55f, 0.78f, 1}, {0.85f, 0.3f, 0.6f, 0}, 12);
+  });
 }
 
 game::ContentAssistant* BuildContentAssistant(eng::World& world) {

@@ -14,7 +14,9 @@ class ContentAssistant;
 namespace content {
 
 // The board's templates under "Board/<name>": "SlotEmpty", "SimpleChip" + each colour name,
-// "Stone", "Sugar", the "StoneCrush" effect, "Wall" and the "SugarDrop" exit, with their clips.
+// "Stone", "Sugar", the "StoneCrush" effect, "Wall" and the "SugarDrop" exit, the blockers
+// "Block", "Branch", "Weed", the jellies "SingleLayerJelly" and "Jelly" and their break
+// effects, with their clips.
 void RegisterBoardTemplates(eng::World& world);
 // Every board template registered, in the order the registry lists them.
 const std::vector<std::string>& BoardTemplatePaths();

@@ -8,16 +8,20 @@
 #include "game/battle/UiHeroIcon.h"
 #include "game/battle/UnitManager.h"
 #include "game/board/AnimationAssistant.h"
+#include "game/board/Block.h"
 #include "game/board/BlockInterface.h"
+#include "game/board/Branch.h"
 #include "game/board/Chip.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/GoalCounters.h"
+#include "game/board/Jelly.h"
 #include "game/board/SUBoosterButton.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotGenerator.h"
 #include "game/board/SlotGravity.h"
 #include "game/board/SlotTeleport.h"
 #include "game/board/Utils.h"
+#include "game/board/Weed.h"
 #include "game/rules/GameSystem.h"
 #include "game/session/LevelProfile.h"
 #include "game/session/SessionAssistant.h"
@@ -183,21 +187,48 @@ eng::Routine FieldAssistant::GenerateBlocks() {
     for (int y = 0; y < field->height; ++y) {
       const int code = L.blocks(x, y);
       field->blocks(x, y) = code;
-      Slot* s = Slot::GetSlot(x, y);
-      if (!s || code <= 0) continue;
-      const char* key = code <= 3 ? "Block" : code == 4 ? "Weed" : code == 5 ? "Branch" : nullptr;
-      if (key) {
-        if (eng::GameObject* go = Copy(key, SlotPosition(x, y), x, y)) {
-          go->SetName(CellName((std::string(key) + "_").c_str(), x, y));
-          go->transform().SetParent(&s->transform(), true);
-          if (BlockInterface* b = go->GetComponent<BlockInterface>()) {
-            s->block = b;
-            b->slot = s;
-          }
-        }
-      }
+      if (!Slot::GetSlot(x, y) || code <= 0) continue;
+      PlaceBlock(x, y, code);
       co_await eng::NextFrame{};
     }
+}
+
+BlockInterface* FieldAssistant::PlaceBlock(int x, int y, int code) {
+  Slot* s = Slot::GetSlot(x, y);
+  const char* key = code >= 1 && code <= 3 ? "Block" : code == 4 ? "Weed" : code == 5 ? "Branch" : nullptr;
+  if (!s || !key) {
+    eng::LogError("FieldAssistant: level {}: no blocker of code {} for cell ({}, {})", field ? field->level : 0, code,
+                  x, y);
+    return nullptr;
+  }
+  eng::GameObject* go = Copy(key, SlotPosition(x, y), x, y);
+  BlockInterface* b = go ? go->GetComponent<BlockInterface>() : nullptr;
+  if (!b) return nullptr;
+  go->SetName(CellName((std::string(key) + "_").c_str(), x, y));
+  go->transform().SetParent(&s->transform(), true);
+  s->block = b;
+  b->slot = s;
+  if (field && x < field->width && y < field->height) field->blocks(x, y) = code;
+  if (Block* block = go->GetComponent<Block>()) {
+    block->SetLevel(code);
+    block->Initialize();
+  } else if (Weed* w = go->GetComponent<Weed>()) {
+    w->Initialize();
+  } else if (Branch* br = go->GetComponent<Branch>()) {
+    br->Initialize();
+  }
+  return b;
+}
+
+Jelly* FieldAssistant::PlaceJelly(int x, int y, int layers) {
+  Slot* s = Slot::GetSlot(x, y);
+  if (!s || layers <= 0) return nullptr;
+  eng::GameObject* go = Copy(layers == 1 ? "SingleLayerJelly" : "Jelly", SlotPosition(x, y), x, y);
+  if (!go) return nullptr;
+  go->SetName(CellName("Jelly_", x, y));
+  go->transform().SetParent(&s->transform(), true);
+  s->jelly = go->GetComponent<Jelly>();
+  return s->jelly.get();
 }
 
 eng::Routine FieldAssistant::GenerateWalls() {
@@ -253,10 +284,7 @@ eng::Routine FieldAssistant::GenerateJelly() {
       field->jellies(x, y) = code;
       Slot* s = Slot::GetSlot(x, y);
       if (!s || code <= 0) continue;
-      if (eng::GameObject* go = Copy(code == 1 ? "SingleLayerJelly" : "Jelly", SlotPosition(x, y), x, y)) {
-        go->SetName(CellName("Jelly_", x, y));
-        go->transform().SetParent(&s->transform(), true);
-      }
+      PlaceJelly(x, y, code);
       co_await eng::NextFrame{};
     }
 }

@@ -2,6 +2,7 @@
 // destroying a piece for the level's goal.
 #include "engine/core/GameObject.h"
 #include "game/board/Chip.h"
+#include "game/board/Jelly.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotGravity.h"
@@ -30,10 +31,7 @@ int StraightBlockers(const Slot& cell) {
   return n;
 }
 
-int JellyValue(const Slot& /*cell*/) {
-  // Jelly has no layers to count until the blockers arrive; a jelly cell is worth nothing yet.
-  return 0;
-}
+int JellyValue(const Slot& cell) { return Jelly::GetPotention(cell); }
 
 // Sugar waiting above a piece, and whether its fall from there reaches an exit.
 int SugarValue(const Slot& cell) {

@@ -7,6 +7,7 @@
 #include "game/battle/PowerBall.h"
 #include "game/battle/UnitManager.h"
 #include "game/board/BlockInterface.h"
+#include "game/board/Jelly.h"
 #include "game/board/Chip.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/FieldAssistant.h"
@@ -170,7 +171,7 @@ void SessionAssistant::ResolveSolution(Solution& sol) {
     SetScore(weight, *c);
     if (cell && !cell->block) BlockCrushAround(cell->x, cell->y);
     c->DestroyChip();
-    // Jelly layers come off here once jelly exists.
+    if (cell && cell->jelly) cell->jelly->JellyCrush();
   }
   std::vector<eng::Ref<Chip>> byMove;
   for (const auto& ref : sol.chips)

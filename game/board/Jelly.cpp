@@ -1,0 +1,48 @@
+#include "game/board/Jelly.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/audio/AudioAssistant.h"
+#include "game/board/ContentAssistant.h"
+#include "game/board/Slot.h"
+
+namespace game {
+
+void Jelly::Awake() {
+  if (!anim) anim = GetComponent<eng::Animation>();
+  RegisterMessage("JellyCrush", [this]() { JellyCrush(); });
+}
+
+void Jelly::Start() { ShowLevel(); }
+
+void Jelly::ShowLevel() {
+  if (sr && level >= 1 && level <= int(sprites.size())) sr->sprite = sprites[level - 1];
+}
+
+int Jelly::GetPotention(const Slot& slot) { return slot.jelly ? 100 : 0; }
+
+void Jelly::JellyCrush() {
+  // A breaking jelly has no layer left to lose.
+  if (destroying || IsDestroyed()) return;
+  if (level <= 1) {
+    AudioAssistant::Shot("JellyCrush");
+    StartRoutine(DestroyRoutine(), "Jelly.Destroy");
+    return;
+  }
+  --level;
+  if (anim) anim->Play("JellyCrush");
+  AudioAssistant::Shot("JellyrHit");
+  ShowLevel();
+}
+
+eng::Routine Jelly::DestroyRoutine() {
+  destroying = true;
+  if (!crush_effect.empty() && ContentAssistant::main) ContentAssistant::main->GetItem(crush_effect, transform().position());
+  if (anim) anim->Play("BlockDestroy");
+  while (anim && anim->IsPlaying("BlockDestroy")) co_await eng::NextFrame{};
+  world().Destroy(&gameObject());
+}
+
+}  // namespace game

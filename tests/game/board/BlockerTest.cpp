@@ -1,0 +1,192 @@
+#include "tests/game/board/BoardFixture.h"
+
+#include "engine/log/Log.h"
+#include "game/board/Block.h"
+#include "game/board/Branch.h"
+#include "game/board/GoalCounters.h"
+#include "game/board/Jelly.h"
+#include "game/board/Weed.h"
+#include "game/session/LevelFile.h"
+#include "game/session/LevelProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace game::test {
+namespace {
+
+class Blockers : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    BlockCnt::Reset();
+    JellyCnt::Reset();
+  }
+  void TearDown() override {
+    LevelProfile::main.reset();
+    BoardFixture::TearDown();
+  }
+  // Steps until the cell is free of its blocker, at most `frames` frames.
+  void StepUntilFree(Slot& cell, int frames = 120) {
+    eng::Ref<Slot> ref = &cell;
+    for (int i = 0; i < frames && ref && ref->block; ++i) host.StepFrame();
+  }
+};
+
+struct Hit {
+  bool nextEvent;  // a new board event before the hit
+  bool force;
+};
+
+struct BlockerCase {
+  const char* name;
+  int code;
+  std::vector<Hit> hits;
+  bool broken;
+  int fieldCode;  // what the move finder reads afterwards
+};
+
+TEST_F(Blockers, HitsCountOncePerBoardEventUnlessForced) {
+  const std::vector<BlockerCase> cases = {
+      {"block 3, three events", 3, {{true, false}, {true, false}, {true, false}}, true, 0},
+      {"block 3, one event", 3, {{true, false}, {false, false}, {false, false}}, false, 2},
+      {"block 2, one forced hit each", 2, {{false, true}, {false, true}}, true, 0},
+      {"block 1, hit in the event it was placed", 1, {{false, false}}, false, 1},
+      {"branch, hit in the event it was placed", 5, {{false, false}}, false, 5},
+      {"branch, next event", 5, {{true, false}}, true, 0},
+      {"weed, next event", 4, {{true, false}}, true, 0},
+      {"weed, forced", 4, {{false, true}}, true, 0},
+  };
+  for (const BlockerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slot::all.clear();
+    Build(Plain(1, 1));
+    Slot* cell = Slot::GetSlot(0, 0);
+    BlockInterface* b = fields->PlaceBlock(0, 0, c.code);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(cell->gravity);
+    EXPECT_EQ(fields->field->blocks(0, 0), c.code);
+    for (const Hit& h : c.hits) {
+      if (h.nextEvent) ++session->eventCount;
+      if (cell->block) cell->block->BlockCrush(h.force);
+    }
+    StepUntilFree(*cell);
+    EXPECT_EQ(cell->block == nullptr, c.broken);
+    EXPECT_EQ(cell->gravity, c.broken);
+    EXPECT_EQ(fields->field->blocks(0, 0), c.fieldCode);
+    if (Block* block = cell->block ? cell->block->GetComponent<Block>() : nullptr) {
+      EXPECT_EQ(block->level(), c.fieldCode);
+    }
+    host.world().Destroy(&Slot::folder->gameObject());
+    host.StepFrame();
+  }
+}
+
+TEST_F(Blockers, BlockDecorationsFollowTheLevel) {
+  Build(Plain(1, 1));
+  Block* block = fields->PlaceBlock(0, 0, 3)->GetComponent<Block>();
+  eng::Transform* body = block->transform().Find("Body");
+  ASSERT_NE(body, nullptr);
+  eng::GameObject& band = body->Find("Band")->gameObject();
+  eng::GameObject& lock = body->Find("Lock")->gameObject();
+  const struct {
+    int level;
+    bool band, lock;
+  } cases[] = {{3, true, true}, {2, true, false}, {1, false, false}};
+  for (const auto& c : cases) {
+    block->SetLevel(c.level);
+    EXPECT_EQ(band.activeSelf(), c.band) << c.level;
+    EXPECT_EQ(lock.activeSelf(), c.lock) << c.level;
+  }
+}
+
+TEST_F(Blockers, ABranchBreaksOnlyWhenItsOwnPieceGoes) {
+  Build(Plain(2, 1));
+  HoldStill();
+  Chip* held = PlaceResting("SimpleChipRed", 0, 0);
+  Branch* branch = fields->PlaceBlock(0, 0, 5)->GetComponent<Branch>();
+  Slot* cell = Slot::GetSlot(0, 0);
+  ASSERT_TRUE(cell->slotGravity);
+  EXPECT_FALSE(cell->slotGravity->enabled());
+  ++session->eventCount;
+  EXPECT_FALSE(branch->CanBeCrushedByNearSlot());
+  held->DestroyChip();  // the hit goes to the branch, the piece stays
+  host.StepFrame();
+  EXPECT_EQ(cell->block, nullptr);
+  EXPECT_TRUE(cell->gravity);
+  EXPECT_TRUE(cell->slotGravity->enabled());
+  EXPECT_EQ(cell->GetChip(), held);
+  EXPECT_EQ(fields->field->blocks(0, 0), 0);
+}
+
+TEST_F(Blockers, JellyLosesALayerPerClearAndBreaksOnce) {
+  Build(Plain(1, 1));
+  Jelly* jelly = fields->PlaceJelly(0, 0, 2);
+  ASSERT_NE(jelly, nullptr);
+  eng::Ref<Jelly> ref = jelly;
+  host.StepFrame();
+  EXPECT_EQ(JellyCnt::live, 1);
+  EXPECT_EQ(JellyCnt::total, 1);
+  // By name, as the power-ups reach it.
+  EXPECT_EQ(host.world().SendMessage(*host.world().Find("Jelly_0x0"), "JellyCrush", {}, false), 1);
+  EXPECT_EQ(jelly->level, 1);
+  EXPECT_FALSE(jelly->destroying);
+  jelly->JellyCrush();
+  EXPECT_TRUE(jelly->destroying);
+  const size_t routines = jelly->RoutineCount();
+  jelly->JellyCrush();  // already breaking: nothing to replay
+  EXPECT_EQ(jelly->RoutineCount(), routines);
+  for (int i = 0; i < 120 && ref; ++i) host.StepFrame();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(Slot::GetSlot(0, 0)->jelly, nullptr);
+  EXPECT_EQ(JellyCnt::live, 0);
+  EXPECT_EQ(JellyCnt::total, 1);
+}
+
+TEST_F(Blockers, WeedGrowthPlantsOncePerCellAndKeepsTheRestOfTheSeed) {
+  // weed, free plain piece, weed; and a sugar chip under the last weed's other side.
+  Build(Plain(4, 1));
+  HoldStill();
+  Chip* between = PlaceResting("SimpleChipRed", 1, 0);
+  PlaceResting("Sugar", 3, 0);
+  fields->PlaceBlock(0, 0, 4);
+  fields->PlaceBlock(2, 0, 4);
+  Weed::seed = 2;
+  Weed::GrowA();
+  Slot* cell = Slot::GetSlot(1, 0);
+  ASSERT_NE(cell->block, nullptr);
+  EXPECT_NE(cell->block->GetComponent<Weed>(), nullptr);
+  EXPECT_EQ(cell->block->gameObject().name(), "New_Weed");
+  EXPECT_FALSE(cell->gravity);
+  EXPECT_TRUE(between->destroying());  // hidden away under the weed
+  EXPECT_EQ(Slot::GetSlot(3, 0)->block, nullptr);  // never on a sugar chip
+  EXPECT_EQ(Weed::seed, 1);
+  EXPECT_EQ(fields->field->blocks(1, 0), 4);
+  EXPECT_EQ(Weed::all.size(), 3u);
+}
+
+TEST_F(Blockers, ShippedLevelsWithBlockersBuildWithoutErrors) {
+  const std::string dir = std::string(MORVANE_ASSETS_DIR) + "/levels/";
+  for (int level : {41, 49, 52, 64}) {
+    SCOPED_TRACE(level);
+    auto read = LevelFile::ReadFile(dir + LevelFile::FileName(level));
+    ASSERT_TRUE(read) << read.error;
+    LevelProfile::main = read.profile;
+    BlockCnt::Reset();
+    int blockers = 0;
+    for (int x = 0; x < read.profile->width; ++x)
+      for (int r = 0; r < read.profile->height; ++r) blockers += read.profile->GetSlot(x, r) && read.profile->GetBlock(x, r) > 0;
+    eng::LogCapture log;
+    eng::RoutineHandle h = fields->StartLevelA();
+    host.UpdateUntil(900, [&] { return !h.IsRunning(); });
+    ASSERT_FALSE(h.IsRunning());
+    host.StepFrame();
+    EXPECT_EQ(log.Count(spdlog::level::err), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
+    EXPECT_EQ(BlockCnt::live, blockers);
+  }
+}
+
+}  // namespace
+}  // namespace game::test
