@@ -8,6 +8,8 @@
 #include "content/lobby/MenuScreens.h"
 #include "content/lobby/ParticleTemplates.h"
 #include "content/shop/CashShopGoods.h"
+#include "content/shop/OptionScreens.h"
+#include "content/shop/ShopScreens.h"
 #include "content/upgrade/UpgradeScene.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
@@ -141,6 +143,8 @@ void BuildLobby(eng::World& world, bool devTools) {
   BuildPopupLayer(world, rootGo.transform());
   eng::GameObject* popups = world.Find("UI Root/Popups");
   if (popups) BuildItemPopups(world, popups->transform());
+  if (popups) BuildShopPopups(world, popups->transform());
+  if (popups) BuildOptionPopups(world, popups->transform());
   world.resources().Instantiate("UI/UILoading", popups ? &popups->transform() : &rootGo.transform());
   game::Util::ChangeLayer(rootGo, kUiLayer);
 
@@ -169,6 +173,7 @@ void RegisterLobbyScenes(eng::World& world, bool devTools) {
   RegisterInventoryTemplates(world);
   RegisterItemPopupTemplates(world);
   RegisterUpgradeTemplates(world);
+  RegisterShopTemplates(world);
   world.scenes().Register(kLobbyScene, [devTools](eng::World& w) { BuildLobby(w, devTools); });
   world.scenes().Register(kLevelScene, BuildLevelScene);
   world.scenes().Register(kUpgradeScene, BuildUpgradeScene);

@@ -5,11 +5,12 @@
 #include "game/audio/PSoundManager.h"
 #include "game/data/Msg.h"
 #include "game/lobby/UiMain.h"
+#include "game/lobby/UiOption.h"
 #include "game/lobby/UiResource.h"
 #include "game/player/SaveManager.h"
+#include "game/shop/UiCashShap.h"
 #include "game/ui/UiLanguage.h"
 #include "game/ui/UiMsg.h"
-#include "game/ui/UiToast.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void LobbyRulesHooks::HeroAccChanged(int heroId, int accId, const HeroStats& /*s
 void LobbyRulesHooks::LanguageChanged() {
   UiLanguage::OnLanguageChanged();
   if (UiMain::ins && UiMain::ins->isOpen()) UiMain::ins->UpdateLanguage();
+  if (UiOption::ins && UiOption::ins->isOpen()) UiOption::ins->UpdateDisplay();
 }
 
 void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
@@ -45,7 +47,12 @@ void LobbyRulesHooks::GoodsChanged(GoodsType goods) {
 }
 
 void LobbyRulesHooks::ShowShopMessage(const std::string& text) {
-  // The shop's own panel comes with the shop screen; until then the director's panel shows it.
+  // On the shop's own panel while it is open, else on the director's.
+  UiCashShap* shop = UiCashShap::ins.get();
+  if (shop && shop->isOpen() && shop->myPanel) {
+    UiMsg::Create_BringIn(PopupType::Yes, text, *shop->myPanel, {}, shop->transform().parent());
+    return;
+  }
   MainManager* director = MainManager::ins.get();
   if (!director || !director->panelMsg) {
     eng::LogWarn("rules: no panel for the shop's message \"{}\"", text);
@@ -54,15 +61,17 @@ void LobbyRulesHooks::ShowShopMessage(const std::string& text) {
   UiMsg::Create_BringIn(PopupType::Yes, text, *director->panelMsg, {}, director->tnMsgParent.get());
 }
 
-void LobbyRulesHooks::OpenShop(std::function<void(Result)> /*onSelect*/, BuyRequest /*onBuy*/) {
-  // Told, not dropped: the player asked for it.
-  eng::LogInfo("rules: the cash shop is not built yet; it does not open");
-  if (!UiToast::ins) return;
-  UiToast::ins->Init(Msg::COMING_SOON());
-  UiToast::ins->BringIn();
+void LobbyRulesHooks::OpenShop(std::function<void(Result)> onSelect, BuyRequest onBuy) {
+  if (!UiCashShap::ins) {
+    eng::LogError("rules: the lobby has no cash shop");
+    return;
+  }
+  UiCashShap::ins->BringIn(std::move(onSelect), std::move(onBuy));
 }
 
-void LobbyRulesHooks::CloseShop() { eng::LogInfo("rules: the cash shop is not built yet; nothing to close"); }
+void LobbyRulesHooks::CloseShop() {
+  if (UiCashShap::ins) UiCashShap::ins->DissMiss();
+}
 
 void LobbyRulesHooks::PlayClick() { PSoundManager::QueueClick(); }
 

@@ -5,9 +5,8 @@
 namespace game {
 
 // What the rules service reaches in the lobby: the save, the click, the resource bar, the
-// hero inventory, the director's message boxes and the language popup. The screens that
-// are not built yet (the cash shop, the battle units) log each call instead; a request for
-// the shop also says "Coming soon" to the player.
+// hero inventory, the cash shop, the message boxes and the language popup. The battle
+// units are not built yet; their calls are logged.
 class LobbyRulesHooks : public RulesHooks {
  public:
   bool SaveUserData() override;

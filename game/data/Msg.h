@@ -117,6 +117,7 @@ class Msg {
   static const std::string& SAVE_LOST_NEW_GAME() { return Get(122); }
   static const std::string& SAVE_FROM_BACKUP() { return Get(123); }
   static const std::string& FORGE_EMPTY_REFUND() { return Get(124); }
+  static const std::string& CLOUD_UNAVAILABLE() { return Get(125); }
 
   // Untranslated texts, the same in every language.
   static constexpr std::string_view VAL_BRACE = "{0}({1})";

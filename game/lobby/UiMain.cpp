@@ -4,8 +4,8 @@
 #include "engine/log/Log.h"
 #include "game/app/MainManager.h"
 #include "game/data/Msg.h"
+#include "game/lobby/UiOption.h"
 #include "game/ui/UiText.h"
-#include "game/ui/UiToast.h"
 
 namespace game {
 
@@ -47,11 +47,13 @@ void UiMain::OnUiAchieve() {
 }
 
 void UiMain::OnUiOption() {
-  // The options screen comes with its own work; until then the button says so.
-  eng::LogInfo("Qel UiMain: no options screen yet");
-  if (!UiToast::ins) return;
-  UiToast::ins->Init(Msg::COMING_SOON());
-  UiToast::ins->BringIn();
+  if (!UiOption::ins) {
+    eng::LogError("Qel UiMain: the lobby has no options screen");
+    return;
+  }
+  UiOption::ins->BringIn([](Result r) {
+    if (r == Result::Cancel && UiOption::ins) UiOption::ins->DissMiss();
+  });
 }
 
 }  // namespace game

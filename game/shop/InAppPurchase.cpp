@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "game/rules/GameSystem.h"
 #include "game/rules/SceneSingleton.h"
+#include "game/shop/UiPackage.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ void InAppPurchase::Awake() {
       if (goods.gold) hooks.GoodsChanged(GoodsType::Gold);
       if (goods.hearts) hooks.GoodsChanged(GoodsType::Heart);
     }
+    // A package moves the offers on whether or not its popup still waits for it.
+    UiPackage::OnPackageGranted(world(), productId);
     if (onGranted) onGranted(productId, goods);
   };
   service_->Start(std::vector<std::string>(kProducts.begin(), kProducts.end()));
@@ -58,6 +61,24 @@ eng::Routine InAppPurchase::PurchaseRoutine(std::string code, std::shared_ptr<Re
   }
   PurchaseForNative(code, rBox);
   while (rBox->isTry()) co_await eng::NextFrame{};
+}
+
+bool InAppPurchase::BuyProduct(std::string code, std::function<void(const ResultBox&)> onDone) {
+  if (busy()) {
+    eng::LogInfo("purchase of {} refused: another one is under way", code);
+    return false;
+  }
+  StartRoutine(BuyProductRoutine(std::move(code), std::move(onDone)), "BuyProductRoutine");
+  return true;
+}
+
+eng::Routine InAppPurchase::BuyProductRoutine(std::string code, std::function<void(const ResultBox&)> onDone) {
+  auto box = std::make_shared<ResultBox>();
+  {
+    eng::ScopedCount<int> busy(buying_);
+    co_await PurchaseRoutine(code, box);
+  }
+  if (onDone) onDone(*box);
 }
 
 void InAppPurchase::PurchaseForNative(const std::string& code, std::shared_ptr<ResultBox> rBox) {

@@ -36,6 +36,13 @@ class InAppPurchase : public eng::Component {
   eng::Routine PurchaseRoutine(std::string code, std::shared_ptr<ResultBox> rBox);
   void PurchaseForNative(const std::string& code, std::shared_ptr<ResultBox> rBox);
 
+  // Buys one product in a routine of this long-lived object, so a popup that closes
+  // meanwhile cannot stop it; onDone gets the box at the end. False, starting nothing,
+  // while another buy is under way.
+  bool BuyProduct(std::string code, std::function<void(const ResultBox&)> onDone);
+  // A buy is waiting for the store.
+  bool busy() const { return buying_ > 0 || service_->HasPending(); }
+
   PurchaseService& service() { return *service_; }
 
   // Told after every grant, whether a buy of this run waited for it or not (the package
@@ -49,8 +56,10 @@ class InAppPurchase : public eng::Component {
 
  private:
   double Now() const;
+  eng::Routine BuyProductRoutine(std::string code, std::function<void(const ResultBox&)> onDone);
 
   std::shared_ptr<PurchaseService> service_;
+  int buying_ = 0;
 };
 
 }  // namespace game

@@ -8,8 +8,9 @@
 
 namespace game {
 
-// Buys one cash-shop entry through the shop's purchase routine as soon as the lobby is
-// up, as a tap on the entry would: the headless runner's --buy, and a test helper.
+// Buys one cash-shop entry as soon as the lobby is up: opens the cash shop and taps the
+// entry's row (straight through the shop's purchase routine when the scene has no shop).
+// The headless runner's --buy, and a test helper.
 class ScriptedBuy {
  public:
   explicit ScriptedBuy(int code) : code_(code) {}
@@ -28,7 +29,11 @@ class ScriptedBuy {
 
  private:
   int code_;
+  bool TapRow();
+
   bool started_ = false;
+  bool shopAsked_ = false;
+  int waitedForShop_ = 0;
   int waitedForStore_ = 0;
   std::shared_ptr<std::optional<ResultBox>> answer_ = std::make_shared<std::optional<ResultBox>>();
 };

@@ -5,6 +5,7 @@
 #include "game/data/Const.h"
 #include "game/data/Msg.h"
 #include "game/rules/GameCalc.h"
+#include "game/shop/UiCashShap.h"
 #include "game/ui/UiMsg.h"
 #include "game/ui/UiToast.h"
 #include "game/ui/Util.h"
@@ -352,8 +353,8 @@ TEST_F(InventoryFixture, ARefusedExtensionShowsTheMessageThenTheShop) {
   EXPECT_EQ(hooks->shopCloses, 1);
 }
 
-// The lobby's own hooks while the cash shop is missing: the request is told, not dropped.
-TEST_F(InventoryFixture, WithoutACashShopTheRequestSaysNotYet) {
+// The lobby's own hooks: the refused extension's OK opens the cash shop.
+TEST_F(InventoryFixture, ARefusedExtensionOpensTheCashShop) {
   GameSystem::ins->SetHooks(std::make_shared<LobbyRulesHooks>());
   U().cash(0);
   Open();
@@ -365,8 +366,10 @@ TEST_F(InventoryFixture, WithoutACashShopTheRequestSaysNotYet) {
     return m && m->popupType() == PopupType::Yes && !UiSystem::IsUiBlock();
   }));
   UiMsg::Find(*Inv().myPanel)->OnUiYes();
-  ASSERT_TRUE(Until([] { return UiToast::ins->gameObject().activeSelf(); }));
-  EXPECT_EQ(UiToast::ins->lbMsg->text, Msg::COMING_SOON());
+  ASSERT_TRUE(Until([] { return UiCashShap::ins->state() == UiBase::UiState::Opend; }));
+  // Its close answer goes back through the rules service, which closes it.
+  UiCashShap::ins->OnTryClose();
+  ASSERT_TRUE(Until([] { return !UiCashShap::ins->isOpen(); }));
 }
 
 TEST_F(InventoryFixture, TheRulesServiceOpensTheInventoryThroughTheLobby) {

@@ -9,6 +9,7 @@
 #include "game/lobby/UiResource.h"
 #include "game/rules/LiveSystemAssistant.h"
 #include "game/rules/GameCalc.h"
+#include "game/shop/UiCashShap.h"
 #include "game/ui/UiMsg.h"
 #include "game/ui/UiToast.h"
 #include "game/ui/Util.h"
@@ -81,10 +82,10 @@ TEST_F(LobbyScreens, PlayWithoutHeartsAsksAboutTheShop) {
   EXPECT_EQ(LobbyMsg()->popupType(), PopupType::YesNo);
   EXPECT_EQ(MainManager::ins->curState, MainManager::State::Main);
   EXPECT_EQ(Hearts(), 0);
-  // OK goes to the shop; the shop is not built yet, and says so.
+  // OK goes to the shop.
   LobbyMsg()->OnUiYes();
   ASSERT_TRUE(Until([this] { return !LobbyMsg() && UiSystem::uiAnimationA == 0; }));
-  EXPECT_TRUE(UiToast::ins->gameObject().activeSelf());
+  EXPECT_TRUE(UiCashShap::ins->isOpen());
 }
 
 TEST_F(LobbyScreens, AFullBagSaysSoAndItsOkOpensTheInventory) {

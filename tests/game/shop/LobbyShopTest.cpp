@@ -11,6 +11,7 @@
 #include "game/shop/DesktopStore.h"
 #include "game/shop/InAppPurchase.h"
 #include "game/shop/ScriptedBuy.h"
+#include "game/shop/UiCashShap.h"
 #include "game/ui/UiMsg.h"
 #include "game/ui/Util.h"
 
@@ -51,8 +52,13 @@ class LobbyShop : public LobbyFixture {
     auto text = eng::ReadFile(dataDir() / eng::SandboxStore::kLedgerFileName);
     return text ? nlohmann::json::parse(*text).at("unconfirmed").size() : 0;
   }
+  // The shop's message box while the shop is open, else the director's.
+  static UiMsg* OpenMessage() {
+    if (UiCashShap::ins && UiCashShap::ins->isOpen()) return UiMsg::Find(*UiCashShap::ins->myPanel);
+    return MainManager::ins && MainManager::ins->panelMsg ? UiMsg::Find(*MainManager::ins->panelMsg) : nullptr;
+  }
   static std::string ShownMessage() {
-    UiMsg* box = MainManager::ins && MainManager::ins->panelMsg ? UiMsg::Find(*MainManager::ins->panelMsg) : nullptr;
+    UiMsg* box = OpenMessage();
     return box ? box->msg() : "";
   }
 };
@@ -109,7 +115,7 @@ TEST_F(LobbyShop, ExchangesRefreshTheirCountersOrRefuseInAMessageBox) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    if (UiMsg* open = UiMsg::Find(*MainManager::ins->panelMsg)) open->OnUiYes();
+    if (UiMsg* open = OpenMessage()) open->OnUiYes();
     ASSERT_TRUE(Until([] { return ShownMessage().empty() && UiSystem::uiAnimationA == 0; }));
     U().cash(c.cash);
     U().gold(c.gold);

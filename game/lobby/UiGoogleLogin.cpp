@@ -1,0 +1,32 @@
+#include "game/lobby/UiGoogleLogin.h"
+
+#include "engine/core/GameObject.h"
+#include "game/data/Msg.h"
+#include "game/ui/UiText.h"
+
+namespace game {
+
+eng::Ref<UiGoogleLogin> UiGoogleLogin::ins;
+
+void UiGoogleLogin::MakeSingleton() {
+  ins = this;
+  gameObject().SetActive(false);
+}
+
+void UiGoogleLogin::BringIn() {
+  SetText(Msg::LOGIN());
+  gameObject().SetActive(true);
+  SetState(UiState::Opend);
+  BlindOn([] {});
+}
+
+void UiGoogleLogin::DissMiss() {
+  BlindOff();
+  gameObject().SetActive(false);
+}
+
+void UiGoogleLogin::SetText(const std::string& msg) {
+  if (lbDesc) SetLabelText(*lbDesc, msg);
+}
+
+}  // namespace game
