@@ -4,6 +4,8 @@
 #include "game/data/Msg.h"
 #include "game/ui/UiText.h"
 
+#include <functional>
+
 namespace game {
 
 eng::Ref<UiGoogleLogin> UiGoogleLogin::ins;
@@ -17,7 +19,8 @@ void UiGoogleLogin::BringIn() {
   SetText(Msg::LOGIN());
   gameObject().SetActive(true);
   SetState(UiState::Opend);
-  BlindOn([] {});
+  // A blind without an action: taps are only swallowed.
+  BlindOn(std::function<void()>{});
 }
 
 void UiGoogleLogin::DissMiss() {
