@@ -7,6 +7,7 @@
 #include "game/data/Msg.h"
 #include "game/lobby/UiResource.h"
 #include "game/lobby/UpgradeCam.h"
+#include "game/shop/UiCashShap.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/UiToast.h"
 #include "game/ui/Util.h"
@@ -169,9 +170,7 @@ TEST_F(Anvil, ARefusedUpgradeTellsThenOpensTheShopAndKeepsTheItems) {
   EXPECT_EQ(Screen().selectedIds, (Ids{target, stuff}));
   EXPECT_TRUE(UserData::data->dicHasItem.contains(stuff));
   box->OnUiYes();
-  // The cash shop is still to come; its request says so.
-  ASSERT_TRUE(Until([] { return UiToast::ins->gameObject().activeSelf(); }));
-  EXPECT_EQ(UiToast::ins->lbMsg->text, Msg::COMING_SOON());
+  ASSERT_TRUE(Until([] { return UiCashShap::ins->isOpen(); }));
 }
 
 class Smithy : public UpgradeFixture {};
@@ -250,12 +249,13 @@ TEST_F(Smithy, RefusedDrawsTellAndReturnToTheCentre) {
     EXPECT_FALSE(ResultOpen());
     box->OnUiYes();
     if (c.shopAfter) {
-      ASSERT_TRUE(Until([] { return UiToast::ins->gameObject().activeSelf(); }));
+      ASSERT_TRUE(Until([] { return UiCashShap::ins->state() == UiBase::UiState::Opend; }));
+      UiCashShap::ins->OnTryClose();
     } else {
       host.StepFrames(60);  // the box has long closed
-      EXPECT_FALSE(UiToast::ins->gameObject().activeSelf());
+      EXPECT_FALSE(UiCashShap::ins->isOpen());
     }
-    ASSERT_TRUE(Until([] { return !UiToast::ins->gameObject().activeSelf() && UiSystem::uiAnimationA == 0; }));
+    ASSERT_TRUE(Until([] { return !UiCashShap::ins->isOpen() && UiSystem::uiAnimationA == 0; }));
   }
 }
 
