@@ -20,6 +20,12 @@ int ClassLayout::IndexOf(std::string_view member) const {
 }
 
 const Object* ParsedStream::Find(std::int32_t id) const {
+  if (!dense.empty()) {
+    const std::int64_t k = static_cast<std::int64_t>(id) - denseFirst;
+    if (k < 0 || k >= static_cast<std::int64_t>(dense.size())) return nullptr;
+    const std::uint32_t at = dense[static_cast<std::size_t>(k)];
+    return at == kNoObject ? nullptr : &objects[at];
+  }
   auto it = std::lower_bound(index.begin(), index.end(), std::pair<std::int32_t, std::uint32_t>{id, 0});
   return it != index.end() && it->first == id ? &objects[it->second] : nullptr;
 }
@@ -64,6 +70,7 @@ class Parser {
     out_.objects.clear();
     out_.slots.clear();
     out_.index.clear();
+    out_.dense.clear();
     out_.rootId = 0;
     out_.start = pos_;
     if (!Header() || !Body() || !Resolve()) return error_.value_or(Error{pos_, "a well-formed stream", {}});
@@ -200,6 +207,16 @@ class Parser {
         const Object& a = out_.objects[out_.index[i - 1].second];
         const Object& b = out_.objects[out_.index[i].second];
         return Fail(std::max(a.offset, b.offset) + 1, "a new object id", "id " + std::to_string(a.id) + " again");
+      }
+    }
+    // Each reference is looked up at least twice; ids our writer makes lie close together.
+    if (!out_.index.empty()) {
+      const std::int64_t first = out_.index.front().first;
+      const auto span = static_cast<std::uint64_t>(out_.index.back().first - first) + 1;
+      if (span <= 4 * static_cast<std::uint64_t>(out_.index.size()) + 64) {
+        out_.denseFirst = static_cast<std::int32_t>(first);
+        out_.dense.assign(static_cast<std::size_t>(span), ParsedStream::kNoObject);
+        for (const auto& [id, at] : out_.index) out_.dense[static_cast<std::size_t>(id - first)] = at;
       }
     }
     if (!out_.Find(out_.rootId)) {
@@ -425,11 +442,16 @@ class Parser {
       if (!Id(object.id, "an object id")) return false;
       const std::size_t metaAt = pos_;
       if (!I32(metadataId, "a class metadata id")) return false;
-      auto it = layoutById_.find(metadataId);
-      if (it == layoutById_.end()) {
-        return Fail(metaAt, "the id of an object whose class was described before", "id " + std::to_string(metadataId));
+      // Runs of objects of one class name the same metadata id.
+      if (metadataId != lastMetadataId_ || lastMetadataId_ == 0) {
+        auto it = layoutById_.find(metadataId);
+        if (it == layoutById_.end()) {
+          return Fail(metaAt, "the id of an object whose class was described before", "id " + std::to_string(metadataId));
+        }
+        lastMetadataId_ = metadataId;
+        lastLayout_ = it->second;
       }
-      object.layout = it->second;
+      object.layout = lastLayout_;
     } else {
       if (type != RecordType::SystemClassWithMembersAndTypes && type != RecordType::ClassWithMembersAndTypes) {
         return Fail(object.offset, "a class record with member types", "record " + Hex(static_cast<unsigned>(type)));
@@ -488,6 +510,8 @@ class Parser {
   ParsedStream& out_;
   std::optional<Error> error_;
   std::map<std::int32_t, std::size_t> layoutById_;
+  std::int32_t lastMetadataId_ = 0;
+  std::size_t lastLayout_ = 0;
   std::set<std::int32_t> libraries_;
 };
 

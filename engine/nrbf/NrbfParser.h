@@ -64,6 +64,11 @@ struct ParsedStream {
   std::vector<Object> objects;
   std::vector<Slot> slots;
   std::vector<std::pair<std::int32_t, std::uint32_t>> index;  // object id -> position, sorted
+  // The same as a table from denseFirst on, when the ids are close enough together that it
+  // stays small; kNoObject where no object has the id.
+  std::int32_t denseFirst = 0;
+  std::vector<std::uint32_t> dense;
+  static constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 
   const Object* Find(std::int32_t id) const;
   std::span<const Slot> SlotsOf(const Object& o) const { return {slots.data() + o.firstSlot, o.slotCount}; }

@@ -117,6 +117,8 @@ Expected<std::uint32_t> AddRecord(const ParsedStream& s, const Object& o, ClassT
   }
   const auto first = static_cast<std::uint32_t>(table.values.size());
   const std::span<const Slot> slots = s.SlotsOf(o);
+  // Sized from the first record, as the rest are mostly of its class.
+  if (table.values.empty()) table.values.reserve(std::min(slots.size() * table.entries.capacity(), s.slots.size()));
   for (std::size_t i = 0; i < slots.size(); ++i) {
     auto value = FieldOf(slots[i], layout.memberNames[i]);
     if (!value) return value.error();
