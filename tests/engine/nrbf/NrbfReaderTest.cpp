@@ -39,14 +39,14 @@ const char* kOtherDictionary =
     "System.Collections.Generic.Dictionary`2[[System.Int32, System.Private.CoreLib],[CharData, Game.Core]]";
 
 // A list whose root record comes after the array it refers to, with spare capacity.
-Bytes ListArrayFirst(std::int32_t size) {
+Bytes ListArrayFirst(std::int32_t size, std::int32_t arrayId = 7, std::int32_t itemsRef = 7) {
   Bytes b;
-  b.Header().Rec(RecordType::ArraySinglePrimitive).I32(7).I32(3).Prim(PrimitiveType::Int32).I32(10).I32(20).I32(30);
+  b.Header().Rec(RecordType::ArraySinglePrimitive).I32(arrayId).I32(3).Prim(PrimitiveType::Int32).I32(10).I32(20).I32(30);
   b.Rec(RecordType::SystemClassWithMembersAndTypes).I32(1).Str("System.Collections.Generic.List`1[[System.Int32, x]]");
   b.I32(3).Str("_items").Str("_size").Str("_version");
   b.Type(BinaryType::PrimitiveArray).Type(BinaryType::Primitive).Type(BinaryType::Primitive);
   b.Prim(PrimitiveType::Int32).Prim(PrimitiveType::Int32).Prim(PrimitiveType::Int32);
-  b.Rec(RecordType::MemberReference).I32(7).I32(size).I32(12345);
+  b.Rec(RecordType::MemberReference).I32(itemsRef).I32(size).I32(12345);
   return b.End();
 }
 
@@ -215,6 +215,32 @@ TEST(NrbfReader, UsesSizeRatherThanCapacityAndReferencesBackwards) {
   auto list = r.ReadInt32List();
   ASSERT_TRUE(list) << list.error().Message();
   EXPECT_EQ(*list, (std::vector<std::int32_t>{10, 20}));
+}
+
+// Ids close together are looked up in a table, others by search; both find the same objects.
+TEST(NrbfReader, FindsReferencedObjectsWhateverTheirIds) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    std::int32_t arrayId, itemsRef;
+    bool found;
+  };
+  for (const Case& c : {Case{7, 7, true}, Case{1 << 30, 1 << 30, true}, Case{kMin, kMin, true},
+                        Case{kMax, kMax, true}, Case{7, 5, false}, Case{7, 100, false},
+                        Case{1 << 30, 5, false}, Case{kMin, kMax, false}}) {
+    SCOPED_TRACE(std::to_string(c.arrayId) + " -> " + std::to_string(c.itemsRef));
+    const auto b = ListArrayFirst(2, c.arrayId, c.itemsRef);
+    NrbfReader r(b.v);
+    auto list = r.ReadInt32List();
+    if (c.found) {
+      ASSERT_TRUE(list) << list.error().Message();
+      EXPECT_EQ(*list, (std::vector<std::int32_t>{10, 20}));
+    } else {
+      ASSERT_FALSE(list);
+      EXPECT_EQ(list.error().expected, "a reference to an object in the stream");
+      EXPECT_EQ(list.error().found, "id " + std::to_string(c.itemsRef));
+    }
+  }
 }
 
 TEST(NrbfReader, AcceptsOtherLibrariesOrdersAndDictionaryShapes) {
