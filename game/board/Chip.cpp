@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/audio/AudioAssistant.h"
+#include "game/board/AnimationAssistant.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/IBomb.h"
 #include "game/board/Slot.h"
@@ -104,6 +105,13 @@ void Chip::Flashing(int eventCount) { StartRoutine(FlashingRoutine(eventCount), 
 
 void Chip::Focus() {
   if (anim) anim->Play("Focus");
+}
+
+void Chip::Swap(Chip& chip, Side side) {
+  if (!chip.parentSlot || !AnimationAssistant::main) return;
+  Slot* neighbour = (*chip.parentSlot)[side];
+  if (!neighbour) return;
+  AnimationAssistant::main->SwapTwoItem(&chip, neighbour->GetChip(), false);
 }
 
 eng::Routine Chip::ShrinkRoutine() {

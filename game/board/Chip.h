@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/board/Side.h"
 
 #include <array>
 #include <string>
@@ -63,6 +64,8 @@ class Chip : public eng::Component {
   void Focus();
   // Exactly on its holder's position (its local offset is zero), that is at rest or arrived.
   bool AtHolder() const;
+  // The input's default swap request: this piece with its neighbour on a side.
+  static void Swap(Chip& chip, Side side);
 
   // Match analysis: the value of this piece for the level's goal, and the value of a power id.
   int GetPotencial();

@@ -24,6 +24,7 @@ namespace game {
 class Chip;
 class Slot;
 class TimeHandler;
+class UiBase;
 
 enum class RoutineState : int { Null = 0, Active = 1, Stop = 2 };
 
@@ -168,6 +169,28 @@ class SessionAssistant : public Manager {
   static bool Clears(const Solution& s, const Chip& c);
   void SortCombinations();
 
+  // Moves, hints and shuffle
+  float hintDelay = 5;     // quiet seconds before a hint
+  int shufflePasses = 100;  // repair passes before a board counts as unplayable
+  // The banner shown while the battle holds the board; the battle's overlay calls open it.
+  eng::Ref<UiBase> battleOverlay;
+
+  // Every swap of two side-by-side cells that would make a match or a mix.
+  std::vector<Move> FindMoves();
+  // Exchanges the chips of a move's two cells; a second call restores them.
+  void AnalizSwap(const Move& move);
+  // Flashes one random move's match until the next board event.
+  void ShowHint();
+  // Rearranges the chips of the cells at once (sugar chips stay).
+  void RawShuffle(const std::vector<eng::Ref<Slot>>& slots);
+  // Shuffles a board without moves (or always, with f) into one with a move and no match.
+  eng::Routine ShuffleA(bool f);
+  eng::Routine ShowingHintRoutine();
+  eng::Routine ShuffleRoutine();
+  // The battle's overlay in and out; the board counts as held meanwhile.
+  void StartShuffleFake();
+  void StopShuffleFake();
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -197,6 +220,13 @@ class SessionAssistant : public Manager {
   void ResolveSolution(Solution& sol);
   bool MakePowerUp(const std::string& name, Slot& cell, int id);
   std::set<std::string> unbuiltPowerUps_;  // logged once each
+  // Moves, hints and shuffle
+  // Exchanges two cells' chips for a trial: links and the grid only; a second call undoes it.
+  void ExchangeForTrial(Slot* a, Slot* b);
+  eng::Routine ShuffleFakeIn();
+  eng::Routine ShuffleFakeOut();
+  bool AutoPlayOn() const;
+  bool AnyChipBreaking() const;
 };
 
 }  // namespace game
