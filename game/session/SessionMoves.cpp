@@ -132,12 +132,13 @@ std::vector<Move> SessionAssistant::FindMoves() {
     m.toY = y2;
     int& id1 = ids[at(x1, y1)];
     int& id2 = ids[at(x2, y2)];
-    std::swap(id1, id2);
+    // Only two pieces are exchanged; a piece beside an empty cell is weighed where it stands.
+    const bool exchanged = id1 != kNoPiece && id2 != kNoPiece;
+    if (exchanged) std::swap(id1, id2);
     const bool may1 = mayMatch(x1, y1), may2 = mayMatch(x2, y2);
-    std::swap(id1, id2);
-    // After the exchange each cell holds the other's piece.
-    const std::string& kind1 = KindIn(s2);
-    const std::string& kind2 = KindIn(s1);
+    if (exchanged) std::swap(id1, id2);
+    const std::string& kind1 = KindIn(exchanged ? s2 : s1);
+    const std::string& kind2 = KindIn(exchanged ? s1 : s2);
     if (may1 || may2) {
       ExchangeForTrial(s1, s2);
       bool found1 = false, found2 = false;

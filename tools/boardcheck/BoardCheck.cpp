@@ -118,7 +118,12 @@ class Board {
     for (const game::Solution& s : found) solutions.push_back(SolutionJson(s));
     answer["solutions"] = solutions;
     answer["matchSolutions"] = PickJson(found);
-    // FindMoves adds "moves", "dead" and "playable" here.
+    const std::vector<game::Move> moves = session_->FindMoves();
+    json movesJson = json::array();
+    for (const game::Move& m : moves) movesJson.push_back(MoveJson(m));
+    answer["moves"] = movesJson;
+    answer["dead"] = moves.empty();
+    answer["playable"] = found.empty() && !moves.empty();
     // Then the real resolution, whose score must be what the picks promise.
     session_->MatchSolutions(found);
     answer["score"] = session_->scoreA;
@@ -239,6 +244,20 @@ class Board {
     for (const auto& c : s.chips) chips.push_back(Cell(*c));
     return {{"x", s.x},         {"y", s.y}, {"count", s.count}, {"potential", s.potential}, {"id", s.id},
             {"h", s.h},         {"v", s.v}, {"q", s.q},         {"chips", chips}};
+  }
+
+  // A move's match is written as it stands after the trial swap, which has been undone by now.
+  static json MoveJson(const game::Move& m) {
+    const json from = json::array({m.fromX, m.fromY}), to = json::array({m.toX, m.toY});
+    json solution = nullptr;
+    if (m.solution.count > 0) {
+      solution = SolutionJson(m.solution);
+      const game::Slot* a = game::Slot::GetSlot(m.fromX, m.fromY);
+      const game::Slot* b = game::Slot::GetSlot(m.toX, m.toY);
+      if (a && b && a->GetChip() && b->GetChip())
+        for (json& c : solution["chips"]) c = c == from ? to : c == to ? from : c;
+    }
+    return {{"from", from}, {"to", to}, {"potencial", m.potencial}, {"solution", solution}};
   }
 
   static std::set<std::pair<int, int>> CellsOf(const game::Solution& s) {
