@@ -21,6 +21,8 @@
 #include "game/audio/AudioAssistant.h"
 #include "game/audio/UiButtonSound.h"
 #include "game/board/ContentAssistant.h"
+#include "game/board/AnimationAssistant.h"
+#include "game/board/ControlAssistant.h"
 #include "game/board/FieldAssistant.h"
 #include "game/session/FieldBackground.h"
 #include "game/session/FieldCam.h"
@@ -83,7 +85,7 @@ void BuildBackdrop(eng::World& world) {
 
 // The board camera: it sees the board and the fight over the backdrop; the fit sizes it
 // once the level plays.
-void BuildBoardCamera(eng::World& world) {
+eng::Camera* BuildBoardCamera(eng::World& world) {
   eng::GameObject* go = world.CreateObject("Main Camera");
   go->SetTag("MainCamera");
   go->transform().SetPosition({0, 0, -10});
@@ -95,6 +97,13 @@ void BuildBoardCamera(eng::World& world) {
   cam->clearFlags = eng::CameraClear::Nothing;
   go->AddComponent<game::GameCamera>()->cam = cam;
   go->AddComponent<game::FieldCam>()->cam = cam;
+  return cam;
+}
+
+// The board's swap animation and its press-and-drag input through the board camera.
+void BuildBoardInput(eng::World& world, eng::Camera& cam) {
+  world.CreateObject("AnimationAssistant")->AddComponent<game::AnimationAssistant>();
+  world.CreateObject("ControlAssistant")->AddComponent<game::ControlAssistant>()->controlCamera = &cam;
 }
 
 eng::GameObject* AddPanel(eng::GameObject& parent, const char* name, int depth) {
@@ -167,7 +176,7 @@ void BuildRegistry(eng::World& world) {
 
 void BuildLevelScene(eng::World& world) {
   BuildBackdrop(world);
-  BuildBoardCamera(world);
+  BuildBoardInput(world, *BuildBoardCamera(world));
   BuildLevelUi(world);
   BuildRegistry(world);
   // The level's own picture is the fight's scenery; the field's framed one would cover it.
