@@ -226,7 +226,6 @@ class SessionAssistant : public Manager {
   eng::Routine ShuffleFakeIn();
   eng::Routine ShuffleFakeOut();
   bool AutoPlayOn() const;
-  bool AnyChipBreaking() const;
 };
 
 }  // namespace game

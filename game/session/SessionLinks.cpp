@@ -5,6 +5,8 @@
 #include "game/app/MainManager.h"
 #include "game/app/UILoading.h"
 #include "game/audio/AudioAssistant.h"
+#include "game/board/AnimationAssistant.h"
+#include "game/board/ControlAssistant.h"
 #include "game/board/GoalCounters.h"
 #include "game/data/ItemStage.h"
 #include "game/rules/GameSetting.h"
@@ -21,15 +23,24 @@ const ItemStage* SessionLinks::Selected() {
 int SessionLinks::CountBlocks(eng::World& /*world*/) { return BlockCnt::live; }
 int SessionLinks::CountJelly(eng::World& /*world*/) { return JellyCnt::live; }
 
-void SessionLinks::AllowPlayerSwaps(bool /*on*/) {}
-void SessionLinks::SetBoardInput(bool /*on*/) {}
+void SessionLinks::AllowPlayerSwaps(bool on) {
+  if (AnimationAssistant::main) AnimationAssistant::main->iteraction = on;
+}
+void SessionLinks::SetBoardInput(bool on) {
+  if (ControlAssistant::main) ControlAssistant::main->SetEnabled(on);
+}
 void SessionLinks::StartSideRoutines(SessionAssistant& session) {
+  session.StartRoutine(session.ShowingHintRoutine(), "ShowingHintRoutine");
+  session.StartRoutine(session.ShuffleRoutine(), "ShuffleRoutine");
   session.StartRoutine(session.FindingSolutionsRoutine(), "FindingSolutionsRoutine");
 }
 void SessionLinks::AfterBattleStart() {
+  if (AnimationAssistant::main) AnimationAssistant::main->swapLock = true;
   if (UILoading::ins && UILoading::ins->IsOpeningOrOpen()) UILoading::ins->DissMiss();
 }
-void SessionLinks::PlayBegins() {}
+void SessionLinks::PlayBegins() {
+  if (AnimationAssistant::main) AnimationAssistant::main->swapLock = false;
+}
 void SessionLinks::UpdateTurnInfo(bool /*pulse*/) {}
 
 void SessionLinks::Shot(const std::string& sound) { AudioAssistant::Shot(sound); }

@@ -185,12 +185,6 @@ void SessionAssistant::RawShuffle(const std::vector<eng::Ref<Slot>>& slots) {
   }
 }
 
-bool SessionAssistant::AnyChipBreaking() const {
-  for (const auto& [key, slot] : Slot::all)
-    if (const Chip* c = slot ? slot->GetChip() : nullptr; c && c->destroying()) return true;
-  return false;
-}
-
 // Auto play is not built yet; its switch will answer here.
 bool SessionAssistant::AutoPlayOn() const { return false; }
 
@@ -224,7 +218,7 @@ eng::Routine SessionAssistant::ShuffleRoutine() {
       continue;
     }
     co_await eng::WaitHeldFor(quiet, 1);
-    if (eventCount > lastChecked && !AnyChipBreaking()) {
+    if (eventCount > lastChecked && !AnyChipDestroying()) {
       lastChecked = eventCount;
       co_await ShuffleA(false);
     }
