@@ -225,8 +225,8 @@ class BattleLoopProbe : public eng::Component {
     SessionAssistant* s = SessionAssistant::main.get();
     BattleAssistant* b = BattleAssistant::main.get();
     if (!s || !b || !s->CanIBattle()) return;
-    if (b->pBattleRoutine) {
-      b->pBattleRoutine = false;
+    if (b->battleRoutine_autoMode()) {
+      b->set_battleRoutine_autoMode(false);
       ++releases;
     }
     if (s->fakeShuffleActive2 && !stopping_) {
@@ -260,7 +260,7 @@ class ShuffleWithBattle : public Moves {
 
 TEST_F(ShuffleWithBattle, WaitsForTheBattleToLetGoWithoutHoldingItUp) {
   BuildRows(kDeadBoards[0]);
-  battle->pBattleRoutine = true;
+  battle->set_battleRoutine_autoMode(true);
   ASSERT_TRUE(session->IsPuzzleHoldeByBattle());
   ASSERT_GE(RunShuffle(false), 0);
   EXPECT_EQ(probe->releases, 1);
@@ -279,10 +279,9 @@ TEST_F(ShuffleWithBattle, WaitsForTheOverlayToCloseWithoutHoldingItUp) {
 }
 
 TEST_F(ShuffleWithBattle, WithEveryHeroDownTheShuffleStillRearrangesTheBoard) {
+  // A roster with no hero standing.
   auto* roster = host.world().CreateObject("UnitManager")->AddComponent<UnitManager>();
   UnitManager::ins = roster;
-  roster->InitA();
-  for (BattleUnit* u : roster->GetHeroAll()) u->hp = 0;
   ASSERT_EQ(roster->GetCountLiveHero(), 0);
   BuildRows(kDeadBoards[2]);
   // A player's exchange is refused, the shuffle's is not.
