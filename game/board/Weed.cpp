@@ -64,7 +64,7 @@ void Weed::BlockCrush(bool force) {
   if (destroying || IsDestroyed()) return;
   const int now = blocker::EventCount();
   if (!force && eventCountBorn == now) return;
-  // The session's swap count comes with the swap; until then the last hit keeps 0.
+  if (SessionAssistant::main) lastWeedCrush = SessionAssistant::main->swapEvent;
   eventCountBorn = now;
   if (slot) slot->SetScore(1);
   StartRoutine(DestroyRoutine(), "Weed.Destroy");

@@ -11,6 +11,7 @@
 #include "game/data/ItemStage.h"
 #include "game/rules/GameSetting.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/SessionWeeds.h"
 #include "game/ui/UiToast.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void SessionLinks::StartSideRoutines(SessionAssistant& session) {
   session.StartRoutine(session.ShowingHintRoutine(), "ShowingHintRoutine");
   session.StartRoutine(session.ShuffleRoutine(), "ShuffleRoutine");
   session.StartRoutine(session.FindingSolutionsRoutine(), "FindingSolutionsRoutine");
+  session.StartRoutine(WeedGrowthRoutine(session), "IllnessRoutine");
 }
 void SessionLinks::AfterBattleStart() {
   if (AnimationAssistant::main) AnimationAssistant::main->swapLock = true;

@@ -8,6 +8,7 @@
 #include "game/board/Weed.h"
 #include "game/session/LevelFile.h"
 #include "game/session/LevelProfile.h"
+#include "game/session/SessionWeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,31 @@ TEST_F(Blockers, WeedGrowthPlantsOncePerCellAndKeepsTheRestOfTheSeed) {
   EXPECT_EQ(Weed::seed, 1);
   EXPECT_EQ(fields->field->blocks(1, 0), 4);
   EXPECT_EQ(Weed::all.size(), 3u);
+}
+
+TEST_F(Blockers, WeedsGrowAfterASwapThatBrokeNone) {
+  Build(Plain(3, 1));
+  HoldStill();
+  for (int x = 1; x < 3; ++x) PlaceResting("SimpleChipRed", x, 0);
+  fields->PlaceBlock(0, 0, 4);
+  session->StartRoutine(WeedGrowthRoutine(*session), "Weeds");
+  auto grown = [] { return int(Weed::all.size()) - 1; };
+  auto swapAndWait = [&](bool brokeAWeed) {
+    ++session->swapEvent;
+    if (brokeAWeed) Weed::lastWeedCrush = session->swapEvent;
+    host.UpdateUntil(120, [&] { return grown() > 0 && Weed::seed == 0; });
+  };
+  host.UpdateUntil(90, [] { return false; });  // the routine's first second
+  swapAndWait(true);
+  EXPECT_EQ(grown(), 0);
+  swapAndWait(false);
+  EXPECT_EQ(grown(), 1);
+  EXPECT_NE(Slot::GetSlot(1, 0)->block, nullptr);
+  EXPECT_EQ(Weed::seed, 0);
+  // A weed's break marks the swap it answered.
+  session->swapEvent = 9;
+  Slot::GetSlot(0, 0)->block->BlockCrush(true);
+  EXPECT_EQ(Weed::lastWeedCrush, 9);
 }
 
 TEST_F(Blockers, ShippedLevelsWithBlockersBuildWithoutErrors) {
