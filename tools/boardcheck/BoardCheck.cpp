@@ -60,6 +60,7 @@ struct CellSpec {
   std::optional<json> chip;
   bool wallV = false, wallH = false;
   int gravity = 0;
+  int block = 0, jelly = 0;
   bool sugarExit = false;
   std::optional<int> fieldChip, fieldBlock;
 };
@@ -147,9 +148,8 @@ class Board {
       s.wallV = Read<bool>(c, "wallV", false, where);
       s.wallH = Read<bool>(c, "wallH", false, where);
       if (s.slot) {
-        if (ReadInt(c, "block", 0, where) > 0) throw BadBoard(where + ": \"block\": blockers are not built yet");
-        if (target_ == 1 && ReadInt(c, "jelly", 0, where) > 0)
-          throw BadBoard(where + ": \"jelly\": jelly is not built yet");
+        s.block = ReadInt(c, "block", 0, where);
+        if (target_ == 1) s.jelly = ReadInt(c, "jelly", 0, where);
         s.gravity = ReadInt(c, "gravity", 0, where);
         s.sugarExit = target_ == 4 && Read<bool>(c, "sugarExit", false, where);
         if (c.contains("fieldChip")) s.fieldChip = ReadInt(c, "fieldChip", 0, where);
@@ -194,6 +194,8 @@ class Board {
       p->SetSlot(c.x, row, c.slot);
       p->SetGravity(c.x, row, c.gravity);
       p->SetSugarDrop(c.x, row, c.sugarExit);
+      p->SetBlock(c.x, row, c.block);
+      p->SetJelly(c.x, row, c.jelly);
       p->SetWallV(c.x, row, c.wallV);
       if (c.y < height_ - 1) p->SetWallH(c.x, row - 1, c.wallH);
     }

@@ -49,8 +49,8 @@ TEST(BoardCheck, BadBoardsAreOneLineAndExitThree) {
       {R"({"width":13,"height":2})", "must be 1 to 12"},
       {R"({"width":2,"height":1,"cells":[{"x":2,"y":0}]})", "cell [2, 0]: outside the board"},
       {R"({"width":2,"height":1,"cells":[{"x":1,"y":0},{"x":1,"y":0}]})", "cell [1, 0]: listed twice"},
-      {R"({"width":2,"height":1,"cells":[{"x":1,"y":0,"block":2}]})", R"(cell [1, 0]: "block")"},
-      {R"({"width":2,"height":1,"target":1,"cells":[{"x":0,"y":0,"jelly":1}]})", R"(cell [0, 0]: "jelly")"},
+      {R"({"width":2,"height":1,"cells":[{"x":1,"y":0,"block":"two"}]})", R"(cell [1, 0]: "block")"},
+      {R"({"width":2,"height":1,"target":1,"cells":[{"x":0,"y":0,"jelly":true}]})", R"(cell [0, 0]: "jelly")"},
       {R"({"width":2,"height":1,"cells":[{"x":0,"y":0,"chip":{"id":"red"}}]})", R"(cell [0, 0]: "id" is not a whole)"},
       {R"({"width":2,"height":1,"cells":[{"x":0,"y":0,"chip":{"power":2}}]})", R"(cell [0, 0]: "power" 2)"},
       {R"({"width":2,"height":1,"options":{"squareLookup":"grid"}})", R"(options: "squareLookup")"},
@@ -71,6 +71,15 @@ TEST(BoardCheck, UnknownKeysAndAStaleFieldCodeAreAccepted) {
   ASSERT_EQ(out.exitCode, 0) << out.error;
   // A piece on its way out joins no line.
   EXPECT_TRUE(out.answer["solutions"].empty());
+}
+
+TEST(BoardCheck, BlockersAndJellyAreBuilt) {
+  // A level-2 block and a weed beside a line, on a jelly board.
+  Outcome out = CheckBoard(
+      R"({"width":5,"height":1,"target":1,"cells":[{"x":0,"y":0,"block":2},{"x":1,"y":0,"chip":{"id":1},"jelly":2},
+          {"x":2,"y":0,"chip":{"id":1}},{"x":4,"y":0,"block":4},{"x":3,"y":0,"chip":{"id":1},"jelly":1}]})");
+  ASSERT_EQ(out.exitCode, 0) << out.error;
+  EXPECT_FALSE(out.answer["solutions"].empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-# A board the game cannot build yet is refused with exit code 3 and one line naming the cell.
+# A board the game cannot build is refused with exit code 3 and one line naming the cell.
 execute_process(COMMAND ${BOARDCHECK} ${BOARD} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 3)
   message(FATAL_ERROR "boardcheck ${BOARD} exited with ${rc}, not 3")
