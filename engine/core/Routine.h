@@ -15,7 +15,7 @@
 //
 //   eng::Routine Blink(int times) {            // a member function, parameters by value
 //     for (int i = 0; i < times; ++i) {
-//       co_await eng::WaitSeconds(0.5f);
+//       co_await eng::WaitSeconds{0.5f};
 //       co_await Flash();                      // nested: goes on when Flash has ended
 //     }
 //   }

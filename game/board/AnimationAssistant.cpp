@@ -161,7 +161,7 @@ eng::Routine AnimationAssistant::SwapTwoItemRoutine(eng::Ref<Chip> a, eng::Ref<C
     swaping = false;
     released = true;
     session->MixChips(*a, *b);
-    co_await eng::WaitSeconds(kMixWait);
+    co_await eng::WaitSeconds{kMixWait};
     if (!session) co_return;
     session->SetMovesCount(session->movesCount() - 1);
     if (BattleAssistant::main) BattleAssistant::main->ChipSwap();

@@ -190,7 +190,7 @@ bool SessionAssistant::AutoPlayOn() const { return false; }
 
 eng::Routine SessionAssistant::ShowingHintRoutine() {
   int lastHinted = 0;
-  co_await eng::WaitSeconds(1);
+  co_await eng::WaitSeconds{1};
   auto quiet = [this]() { return CanIWaitWithBattle(); };
   while (!(bonusRoutine == RoutineState::Stop && reachedTheTarget)) {
     if (!isPlaying || hintLock) {
@@ -198,7 +198,7 @@ eng::Routine SessionAssistant::ShowingHintRoutine() {
       continue;
     }
     if (AutoPlayOn()) {
-      co_await eng::WaitSeconds(1);
+      co_await eng::WaitSeconds{1};
       continue;
     }
     co_await eng::WaitHeldFor(quiet, hintDelay);
@@ -231,7 +231,7 @@ eng::Routine SessionAssistant::ShuffleA(bool f) {
   // Wait for the battle's release while still playing: the battle only acts on a board
   // that plays, so closing the gates first would leave both waiting on each other.
   auto released = [this]() { return !isPlaying || (CanIWait() && !IsPuzzleHoldeByBattle()); };
-  while (!released()) co_await eng::WaitSeconds(0.1f);
+  while (!released()) co_await eng::WaitSeconds{0.1f};
   if (!isPlaying) co_return;
   moves = FindMoves();
   if (!f && !moves.empty()) co_return;
