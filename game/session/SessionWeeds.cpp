@@ -13,11 +13,15 @@ eng::Routine WeedGrowthRoutine(SessionAssistant& session) {
   int lastSeen = session.swapEvent;
   co_await eng::WaitSeconds{1};
   if (!s || Weed::all.empty()) co_return;
+  // Captures by reference into this frame: GCC 12 destroys a lambda made inside co_await twice,
+  // and a copied handle would then be released twice.
+  auto swapped = [&s, &lastSeen] { return s && s->swapEvent > lastSeen; };
+  auto quiet = [&s] { return s && s->CanIWait(); };
   while (s) {
-    co_await Utils::WaitFor([s, lastSeen] { return s && s->swapEvent > lastSeen; }, 0.1f);
+    co_await Utils::WaitFor(swapped, 0.1f);
     if (!s) co_return;
     lastSeen = s->swapEvent;
-    co_await Utils::WaitFor([s] { return s && s->CanIWait(); }, 0.1f);
+    co_await Utils::WaitFor(quiet, 0.1f);
     if (!s) co_return;
     // A swap that broke a weed moved lastWeedCrush up to it: that swap plants nothing.
     if (Weed::lastWeedCrush < s->swapEvent) {
