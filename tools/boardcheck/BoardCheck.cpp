@@ -54,7 +54,7 @@ std::string DefaultKind(int power) {
   return power >= 0 && power <= 5 ? kinds[power] : "None";
 }
 
-struct CellSpec {
+struct CellEntry {
   int x = 0, y = 0;
   bool slot = true;
   std::optional<json> chip;
@@ -138,7 +138,7 @@ class Board {
     for (const json& c : cells) {
       if (!c.is_object() || !c.contains("x") || !c.contains("y"))
         throw BadBoard("cells: every cell needs \"x\" and \"y\": " + c.dump());
-      CellSpec s;
+      CellEntry s;
       s.x = ReadInt(c, "x", 0, "cells");
       s.y = ReadInt(c, "y", 0, "cells");
       const std::string where = CellName(s.x, s.y);
@@ -189,7 +189,7 @@ class Board {
     p->generator.fill(false);
     p->sugarDrop.fill(false);
     p->chip.fill(-1);
-    for (const CellSpec& c : cells_) {
+    for (const CellEntry& c : cells_) {
       const int row = height_ - 1 - c.y;
       p->SetSlot(c.x, row, c.slot);
       p->SetGravity(c.x, row, c.gravity);
@@ -208,28 +208,28 @@ class Board {
     eng::RoutineHandle build = fields_->StartRoutine(fields_->CreateField(), "boardcheck.CreateField");
     host_.UpdateUntil(1000, [&] { return !build.IsRunning(); });
     if (build.IsRunning()) throw BadBoard("board: the level builder did not finish");
-    for (const CellSpec& c : cells_)
+    for (const CellEntry& c : cells_)
       if (c.chip) PlaceChip(c, *c.chip);
     host_.StepFrame();  // every piece settles on its cell
     // Marked only now: a piece on its way out never settles.
-    for (const CellSpec& c : cells_)
+    for (const CellEntry& c : cells_)
       if (c.chip && Read<bool>(*c.chip, "destroying", false, ""))
         game::Slot::GetSlot(c.x, c.y)->GetChip()->SetDestroying(true);
     game::Field& f = *fields_->field;
-    for (const CellSpec& c : cells_) {
+    for (const CellEntry& c : cells_) {
       if (c.fieldChip) f.chips(c.x, c.y) = *c.fieldChip;
       if (c.fieldBlock) f.blocks(c.x, c.y) = *c.fieldBlock;
     }
     if (session_->gravity != 0) throw BadBoard("board: the pieces did not settle on their cells");
   }
 
-  void PlaceChip(const CellSpec& cell, const json& spec) {
+  void PlaceChip(const CellEntry& cell, const json& entry) {
     const std::string where = CellName(cell.x, cell.y);
-    const int id = ReadInt(spec, "id", 0, where);
-    const int power = ReadInt(spec, "power", 0, where);
-    const std::string kind = Read<std::string>(spec, "kind", DefaultKind(power), where);
+    const int id = ReadInt(entry, "id", 0, where);
+    const int power = ReadInt(entry, "power", 0, where);
+    const std::string kind = Read<std::string>(entry, "kind", DefaultKind(power), where);
     std::string key = "SimpleChipRed";
-    if (Read<bool>(spec, "stone", false, where)) key = "Stone";
+    if (Read<bool>(entry, "stone", false, where)) key = "Stone";
     if (kind == "SugarChip") key = "Sugar";
     game::Chip* c = content_->GetItem<game::Chip>(key, fields_->SlotPosition(cell.x, cell.y));
     if (!c) throw BadBoard(where + ": no template \"" + key + "\"");
@@ -320,7 +320,7 @@ class Board {
   }
 
   int width_ = 0, height_ = 0, target_ = 0;
-  std::vector<CellSpec> cells_;
+  std::vector<CellEntry> cells_;
   eng::HeadlessHost host_;
   eng::Ref<game::SessionAssistant> session_;
   eng::Ref<game::FieldAssistant> fields_;
