@@ -1,6 +1,7 @@
 #include "content/lobby/ItemPopups.h"
 
 #include "content/lobby/InventoryScreen.h"
+#include "content/shop/PopupParts.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animation.h"
@@ -41,16 +42,6 @@ constexpr float kBoxBounceSeconds = 0.8f;
 
 eng::AudioClipHandle Sound(eng::World& world, const std::string& file) {
   return eng::Presentation::Of(world).audio().Load(kResultAudio + file);
-}
-
-template <class T>
-T* PopupRoot(eng::World& world, eng::Transform& parent, const char* name, int depth) {
-  eng::GameObject* go = world.CreateObject(name, &parent);
-  auto* panel = go->AddComponent<eng::UIPanel>();
-  panel->depth = depth;
-  T* popup = go->AddComponent<T>();
-  popup->myPanel = panel;
-  return popup;
 }
 
 // The single result's entrance: the card pops in from small with a short overshoot.
