@@ -1,5 +1,6 @@
 #include "content/board/BoardTemplates.h"
 
+#include "content/board/PowerUpTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -279,6 +280,7 @@ const std::vector<std::string>& BoardTemplatePaths() {
     for (const char* n : {"Stone", "Sugar", "StoneCrush", "Wall", "SugarDrop", "Block", "Branch", "Weed",
                           "SingleLayerJelly", "Jelly", "BlockShards", "BranchCrush", "WeedShards", "JellySplash"})
       p.push_back(std::string(kPrefix) + n);
+    for (const std::string& path : PowerUpTemplatePaths()) p.push_back(path);
     return p;
   }();
   return paths;
@@ -313,6 +315,21 @@ void RegisterBoardTemplates(eng::World& world) {
   res.RegisterTemplate(std::string(kPrefix) + "JellySplash", [](eng::World& w) {
     return Shards(w, "JellySplash", {0.98f, 0.55f, 0.78f, 1}, {0.85f, 0.3f, 0.6f, 0}, 12);
   });
+  RegisterPowerUpTemplates(world);
+}
+
+eng::GameObject* BoardPiece(eng::World& world, const std::string& name, const std::string& sprite) {
+  return Piece(world, name, sprite);
+}
+eng::GameObject* BoardDecal(eng::World& world, const char* name, const char* sprite, eng::Vector2 size, int order) {
+  return Decal(world, name, sprite, size, order);
+}
+eng::GameObject* BoardShards(eng::World& world, const char* name, eng::Color from, eng::Color to, int count) {
+  return Shards(world, name, from, to, count);
+}
+eng::ClipHandle BoardClip(eng::AnimationClip c) { return Clip(std::move(c)); }
+eng::AnimationClip BodyScaleClip(const char* name, std::vector<std::pair<float, float>> points, bool loop) {
+  return BodyScale(name, std::move(points), loop);
 }
 
 game::ContentAssistant* BuildContentAssistant(eng::World& world) {

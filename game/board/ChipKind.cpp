@@ -12,7 +12,7 @@ void ChipKind::SetMatching(bool v) {
   if (SessionAssistant::main) SessionAssistant::main->matching += v ? 1 : -1;
 }
 
-void ChipKind::BindChip(const char* chipType) {
+void ChipKind::BindChip(const std::string& chipType) {
   chip = GetComponent<Chip>();
   if (chip) chip->chipType = chipType;
   RegisterMessage("DestroyChipFunction", [this]() { DestroyChipFunction(); });

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <string>
+
 namespace game {
 
 class Chip;
@@ -18,7 +20,7 @@ class ChipKind : public eng::Component {
 
  protected:
   // Looks the Chip up, names the kind and answers "DestroyChipFunction".
-  void BindChip(const char* chipType);
+  void BindChip(const std::string& chipType);
   virtual void DestroyChipFunction() = 0;
   void OnDisable() override { SetMatching(false); }
 

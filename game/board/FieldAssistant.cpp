@@ -317,11 +317,15 @@ eng::Routine FieldAssistant::GeneratePowerups() {
   const Field& L = *layout_;
   for (int x = 0; x < field->width; ++x)
     for (int y = 0; y < field->height; ++y) field->powerUps(x, y) = L.powerUps(x, y);
-  // The session's power-up list comes with the power-ups; until then no code names a row
-  // and every cell keeps its plain chip.
   for (int x = 0; x < field->width; ++x)
-    for (int y = 0; y < field->height; ++y)
-      if (Slot::GetSlot(x, y) && L.powerUps(x, y) >= 1) co_await eng::NextFrame{};
+    for (int y = 0; y < field->height; ++y) {
+      const int code = L.powerUps(x, y);
+      if (!Slot::GetSlot(x, y) || code < 1) continue;
+      // A code without a row places nothing.
+      if (const PowerUps* row = SessionAssistant::main ? SessionAssistant::main->PowerUpByEditorId(code) : nullptr)
+        AddPowerup(x, y, row->name, -1, false);
+      co_await eng::NextFrame{};
+    }
 }
 
 Chip* FieldAssistant::NewPiece(const std::string& key, const std::string& name, int x, int y,

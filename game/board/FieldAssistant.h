@@ -64,6 +64,8 @@ class FieldAssistant : public Manager {
   // The piece of a named power-up in colour `id`; with skillBlock a hero's own variant where
   // it has one. Null without a row of that name, a colour outside 0-5 or a template.
   Chip* GetNewBombA(int x, int y, const std::string& powerup, eng::Vector3 position, int id, bool skillBlock);
+  // Whether GetNewBombA can make that piece: a row of that name, a colour and a template.
+  static bool CanMakePowerup(const std::string& powerup, int id, bool skillBlock);
 
   // Replaces the piece of cell (x, y) by the named power-up, marked as hero heroIdx's.
   Chip* AddPowerup(int x, int y, const std::string& powerup, int heroIdx, bool blockTypeByHeroIdx);
@@ -90,7 +92,6 @@ class FieldAssistant : public Manager {
   eng::Routine StartLevelRoutine();
   Chip* NewPiece(const std::string& key, const std::string& name, int x, int y, eng::Vector3 position);
   eng::GameObject* Copy(const std::string& key, eng::Vector3 position, int x, int y);
-  static bool CanMakePowerup(const std::string& powerup, int id, bool skillBlock);
 
   // The level's codes turned into board rows, read by the steps as they need them.
   std::unique_ptr<Field> layout_;

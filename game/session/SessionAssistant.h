@@ -144,6 +144,8 @@ class SessionAssistant : public Manager {
   bool solutionLock = false;  // holds the match search while the sub-mission text is up
 
   void EventCounter() { ++eventCount; }
+  // The first power-up row of a level layout's code, or null.
+  const PowerUps* PowerUpByEditorId(int code) const;
   int GetMovementID() { return ++lastMovementId; }
   // Every line and square match on the board, one or two per cell, in the cells' order.
   std::vector<Solution> FindSolutions() const;

@@ -52,6 +52,12 @@ const Mix* Mix::FindMix(const std::string& a, const std::string& b) {
   return nullptr;
 }
 
+const PowerUps* SessionAssistant::PowerUpByEditorId(int code) const {
+  for (const PowerUps& p : powerups)
+    if (p.levelEditorID == code) return &p;
+  return nullptr;
+}
+
 void SessionAssistant::AwakeMatching() {
   if (const PowerUpTables* t = GamePowerUpTables()) {
     combinations = t->combinations;
@@ -190,26 +196,16 @@ void SessionAssistant::ResolveSolution(Solution& sol) {
 }
 
 bool SessionAssistant::MakePowerUp(const std::string& name, Slot& cell, int id) {
-  if (id < 0 || id >= 6) return false;
-  auto row = std::find_if(powerups.begin(), powerups.end(), [&](const PowerUps& p) { return p.name == name; });
-  if (row == powerups.end()) return false;
-  const std::string key = row->contentName + (row->color ? Chip::chipTypes[static_cast<size_t>(id)] : "");
-  ContentAssistant* content = ContentAssistant::main.get();
-  eng::GameObject* go = nullptr;
-  if (content && content->content.count(key)) go = content->GetItem(key, cell.transform().position());
-  if (!go) {
+  FieldAssistant* fields = FieldAssistant::main.get();
+  if (!fields || !Chip::IsCrrectColorId(id)) return false;
+  if (!FieldAssistant::CanMakePowerup(name, id, false)) {
     // Not built yet: the row stays in the data and the walk goes on to the next one.
     if (unbuiltPowerUps_.insert(name).second)
-      eng::LogInfo("SessionAssistant: power-up \"{}\" has no template \"{}\" yet; its combinations are skipped",
-                   name, key);
+      eng::LogInfo("SessionAssistant: power-up \"{}\" has no template in colour {} yet; its combinations are skipped",
+                   name, id);
     return false;
   }
-  go->SetName(key);
-  Chip* made = go->GetComponent<Chip>();
-  if (!made) return false;
-  if (Chip* old = cell.GetChip()) made->transform().SetPosition(old->transform().position());
-  cell.SetChip(*made);
-  return true;
+  return fields->GetNewBombA(cell.x, cell.y, name, cell.transform().position(), id, false) != nullptr;
 }
 
 void SessionAssistant::MixChips(Chip& a, Chip& b) {
@@ -220,6 +216,8 @@ void SessionAssistant::MixChips(Chip& a, Chip& b) {
   Chip* partner = acting == &b ? &a : &b;
   if (acting != &b && b.parentSlot) b.parentSlot->SetChipA(*acting);
   partner->HideChip(false);
+  // The mix is an event of its own: a power-up the last match made may go off in it.
+  EventCounter();
   world().SendMessage(acting->gameObject(), mix->function, eng::Ref<Chip>(partner));
 }
 

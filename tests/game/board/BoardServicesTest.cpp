@@ -1,5 +1,6 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "content/board/PowerUpTemplates.h"
 #include "game/board/Block.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/Jelly.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,12 @@ class BoardServices : public BoardFixture {
   }
 
   // Stand-in power-up pieces: plain chips of the template's key that count being set off.
+  // They replace the real power-up templates, so only the stand-ins can be made.
   void StandIns(const std::vector<std::string>& keys) {
+    const std::vector<std::string>& real = content::PowerUpTemplatePaths();
+    std::erase_if(content->cItems, [&](const ContentAssistant::ContentAssistantItem& i) {
+      return i.item && std::find(real.begin(), real.end(), i.item->path) != real.end();
+    });
     for (const std::string& key : keys) {
       host.world().resources().RegisterTemplate("Test/" + key, [key](eng::World& w) {
         eng::GameObject* go = w.CreateObject(key);

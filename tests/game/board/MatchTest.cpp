@@ -191,19 +191,10 @@ TEST_F(Matching, TheCornerOfAnLBeatsItsSingleRuns) {
 }
 
 TEST_F(Matching, AMatchLeavesItsPowerUpWhereAPieceMovedLastOrSkipsAnUnbuiltOne) {
-  session->powerups = {{"CrossBomb", "CrossBomb", true, 2, ""}, {"ColorBomb", "ColorBomb", true, 3, ""}};
-  session->combinations = {{5, "CrossBomb", false, false, false, 4, ""}, {4, "ColorBomb", false, false, false, 5, ""}};
+  // "Comet" stands for a power-up row whose pieces have no template.
+  session->powerups = {{"CrossBomb", "CrossBomb", true, 2, ""}, {"Comet", "Comet", true, 3, ""}};
+  session->combinations = {{5, "CrossBomb", false, false, false, 4, ""}, {4, "Comet", false, false, false, 5, ""}};
   session->SortCombinations();
-  // A stand-in cross bomb, as its kind is not part of the board yet.
-  host.world().resources().RegisterTemplate("Board/CrossBombRed", [](eng::World& w) {
-    eng::GameObject* go = w.CreateObject("CrossBombRed");
-    Chip* c = go->AddComponent<Chip>();
-    c->chipType = "CrossBomb";
-    c->powerId = 2;
-    return go;
-  });
-  content->cItems.push_back({host.world().resources().LoadTemplate("Board/CrossBombRed"), "Board"});
-  content->Init();
   eng::LogCapture log;
 
   Draw({"RRRRG", "GBBYB"});
@@ -213,7 +204,7 @@ TEST_F(Matching, AMatchLeavesItsPowerUpWhereAPieceMovedLastOrSkipsAnUnbuiltOne) 
   EXPECT_EQ(At(2, 1)->chipType, "CrossBomb");
   EXPECT_EQ(session->scoreA, 4 * 2);
 
-  // A line of five fits the colour bomb first, which has no template: one line, then the cross bomb.
+  // A line of five fits the comet first, which has no template: one line, then the cross bomb.
   Draw({"RRRRR", "GBBYB"});
   At(4, 1)->movementID = 100;
   session->MatchSolutions(session->FindSolutions());
@@ -223,7 +214,7 @@ TEST_F(Matching, AMatchLeavesItsPowerUpWhereAPieceMovedLastOrSkipsAnUnbuiltOne) 
   int skipped = 0;
   for (const auto& line : log.Lines()) skipped += line.text.find("has no template") != std::string::npos;
   EXPECT_EQ(skipped, 1);
-  EXPECT_TRUE(log.Contains(spdlog::level::info, "power-up \"ColorBomb\" has no template"));
+  EXPECT_TRUE(log.Contains(spdlog::level::info, "power-up \"Comet\" has no template"));
 
   // A match of special pieces only leaves nothing behind.
   Draw({"RRRRG", "GBBYB"});
