@@ -7,6 +7,7 @@
 #include "game/board/Chip.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/FieldAssistant.h"
+#include "game/board/IBomb.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotGravity.h"
@@ -114,7 +115,7 @@ class Board {
 
   json Answer() {
     std::vector<game::Solution> found = session_->FindSolutions();
-    json answer = {{"format", "board-answer/1"}};
+    json answer = {{"format", "board-answer/1"}, {"powerUps", PowerUpPieces()}};
     json solutions = json::array();
     for (const game::Solution& s : found) solutions.push_back(SolutionJson(s));
     answer["solutions"] = solutions;
@@ -166,10 +167,8 @@ class Board {
 
   static void CheckChip(const json& chip, const std::string& where) {
     const int power = ReadInt(chip, "power", 0, where);
-    if (power >= 1 && power <= 5)
-      throw BadBoard(where + ": \"power\" " + std::to_string(power) + ": power-up pieces are not built yet");
     const std::string kind = Read<std::string>(chip, "kind", DefaultKind(power), where);
-    if (kind != "SimpleChip" && kind != "SugarChip" && kind != "None")
+    if (PowerUpTemplate(power, kind, 0).empty() && kind != "SimpleChip" && kind != "SugarChip" && kind != "None")
       throw BadBoard(where + ": \"kind\" \"" + kind + "\": that piece kind is not built yet");
     if (!Read<bool>(chip, "matchable", true, where))
       throw BadBoard(where + ": \"matchable\" false needs falling pieces, which a still board cannot show");
@@ -228,7 +227,11 @@ class Board {
     const int id = ReadInt(entry, "id", 0, where);
     const int power = ReadInt(entry, "power", 0, where);
     const std::string kind = Read<std::string>(entry, "kind", DefaultKind(power), where);
-    std::string key = "SimpleChipRed";
+    std::string key = PowerUpTemplate(power, kind, id);
+    if (!key.empty() && !content_->content.count(key))
+      throw BadBoard(where + ": \"power\" " + std::to_string(power) + ": no template \"" + key +
+                     "\"; that power-up is not built yet");
+    if (key.empty()) key = "SimpleChipRed";
     if (Read<bool>(entry, "stone", false, where)) key = "Stone";
     if (kind == "SugarChip") key = "Sugar";
     game::Chip* c = content_->GetItem<game::Chip>(key, fields_->SlotPosition(cell.x, cell.y));
@@ -237,6 +240,31 @@ class Board {
     c->powerId = power;
     c->chipType = kind;
     game::Slot::GetSlot(cell.x, cell.y)->SetChip(*c);
+  }
+
+  // The game's template for a power-up piece of the file, in the colour of `id` (red for an
+  // id without a colour, which the file's id then replaces); empty for other pieces.
+  static std::string PowerUpTemplate(int power, const std::string& kind, int id) {
+    if (kind == "UltraColorBomb") return kind;
+    if (power < 1 || power > 5) return "";
+    const std::string colour = game::Chip::chipTypes[game::Chip::IsCrrectColorId(id) ? static_cast<size_t>(id) : 0];
+    return DefaultKind(power) + colour;
+  }
+
+  // Each power-up's danger list and piece value, in cell order: what the match values read.
+  json PowerUpPieces() const {
+    json pieces = json::array();
+    for (const CellEntry& cell : cells_) {
+      game::Slot* s = cell.chip ? game::Slot::GetSlot(cell.x, cell.y) : nullptr;
+      game::Chip* c = s ? s->GetChip() : nullptr;
+      if (!c || !c->GetComponent<game::IBomb>()) continue;
+      std::vector<eng::Ref<game::Chip>> stack;
+      c->GetDangeredChips(stack);
+      json list = json::array();
+      for (const auto& d : stack) list.push_back(Cell(*d));
+      pieces.push_back({{"cell", Cell(*c)}, {"kind", c->chipType}, {"danger", list}, {"value", c->GetPotencial()}});
+    }
+    return pieces;
   }
 
   static json Cell(const game::Chip& c) { return json::array({c.parentSlot->slot->x, c.parentSlot->slot->y}); }

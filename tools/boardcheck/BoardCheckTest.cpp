@@ -52,7 +52,7 @@ TEST(BoardCheck, BadBoardsAreOneLineAndExitThree) {
       {R"({"width":2,"height":1,"cells":[{"x":1,"y":0,"block":"two"}]})", R"(cell [1, 0]: "block")"},
       {R"({"width":2,"height":1,"target":1,"cells":[{"x":0,"y":0,"jelly":true}]})", R"(cell [0, 0]: "jelly")"},
       {R"({"width":2,"height":1,"cells":[{"x":0,"y":0,"chip":{"id":"red"}}]})", R"(cell [0, 0]: "id" is not a whole)"},
-      {R"({"width":2,"height":1,"cells":[{"x":0,"y":0,"chip":{"power":2}}]})", R"(cell [0, 0]: "power" 2)"},
+      {R"({"width":2,"height":1,"cells":[{"x":0,"y":0,"chip":{"kind":"Comet"}}]})", R"(cell [0, 0]: "kind" "Comet")"},
       {R"({"width":2,"height":1,"options":{"squareLookup":"grid"}})", R"(options: "squareLookup")"},
   };
   for (const Case& c : cases) {
