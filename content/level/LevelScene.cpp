@@ -2,6 +2,7 @@
 
 #include "content/battle/BattleTemplates.h"
 #include "content/board/BoardTemplates.h"
+#include "content/level/LadybirdPanel.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
@@ -161,6 +162,7 @@ void BuildLevelUi(eng::World& world) {
   root->camera()->gameObject().AddComponent<game::UiCam>();
   BuildMenu(root->gameObject());
   BuildPause(root->gameObject());
+  BuildLadybirdPanel(root->gameObject());
   game::Util::ChangeLayer(root->gameObject(), kUiLayer);
 }
 

@@ -12,6 +12,7 @@
 #include "game/board/GoalCounters.h"
 #include "game/board/Slot.h"
 #include "game/board/SugarChip.h"
+#include "game/board/UiLadyBird.h"
 #include "game/board/Utils.h"
 #include "game/data/ItemStage.h"
 #include "game/data/TimeHandler.h"
@@ -268,6 +269,7 @@ void SessionAssistant::LadyBridFly(std::function<void()> onFly) {
 
 void SessionAssistant::LadyBirdFlyCancel() {
   GameSystem::ladyBirdTime = false;
+  if (UiLadyBird::ins) UiLadyBird::ins->DissMiss();
   SessionLinks::SetBoardInput(true);
   if (ladyBirdRoutine.IsRunning()) StopRoutine(ladyBirdRoutine);
 }
@@ -280,8 +282,15 @@ eng::Routine SessionAssistant::CoLadyBirdFly(std::function<void()> onFly) {
     if (ladyBirdUiAnimation_) --CPanel::uiAnimation;
     ladyBirdUiAnimation_ = false;
     GameSystem::ladyBirdTime = false;
+    if (UiLadyBird::ins) UiLadyBird::ins->DissMiss();
     SessionLinks::SetBoardInput(true);
   });
+  if (UiLadyBird::ins) {
+    eng::Ref<SessionAssistant> self(this);
+    UiLadyBird::ins->BringIn([self] {
+      if (self) self->LadyBirdFlyCancel();
+    });
+  }
   eng::Ref<Slot> picked;
   for (;;) {
     const eng::Input& in = world().input();
@@ -298,6 +307,7 @@ eng::Routine SessionAssistant::CoLadyBirdFly(std::function<void()> onFly) {
     }
     co_await eng::NextFrame{};
   }
+  if (UiLadyBird::ins) UiLadyBird::ins->DissMiss();
   if (onFly) onFly();
   if (Slot* s = picked.get()) {
     if (s->block) s->block->Focus();
