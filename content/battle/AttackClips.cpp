@@ -17,35 +17,42 @@ const std::vector<AttackClipTiming>& AttackClipTable() {
       {"animHolder_violet_staff", "05", 0.70f, {{0.28f, 2}, {0.46f, 1}}, 0.60f},
       {"animHolder_violet_staff", "06", 0.80f, {{0.24f, 3}, {0.40f, 2}, {0.56f, 1}}, 0.68f},
       {"animHolder_violet_staff", "07", 0.75f, {{0.34f, 1}}, 0.62f},
-      {"animHolder_violet_staff", "skill", 1.00f, {{0.30f, 4}, {0.50f, 3}, {0.70f, 2}, {0.84f, 1}}, 0.92f},
       {"animHolder_sansa_staff", "05", 0.70f, {{0.28f, 2}, {0.46f, 1}}, 0.60f},
       {"animHolder_sansa_staff", "06", 0.80f, {{0.24f, 3}, {0.40f, 2}, {0.56f, 1}}, 0.68f},
       {"animHolder_sansa_staff", "07", 0.75f, {{0.34f, 1}}, 0.62f},
-      {"animHolder_sansa_staff", "skill", 1.00f, {{0.30f, 4}, {0.50f, 3}, {0.70f, 2}, {0.84f, 1}}, 0.92f},
       // Book: bolts in quick succession.
       {"animHolder_magicbook", "05", 0.70f, {{0.22f, 3}, {0.36f, 2}, {0.50f, 1}}, 0.60f},
       {"animHolder_magicbook", "06", 0.80f, {{0.20f, 4}, {0.32f, 3}, {0.44f, 2}, {0.56f, 1}}, 0.70f},
       {"animHolder_magicbook", "07", 0.60f, {{0.30f, 1}}, 0.50f},
-      {"animHolder_magicbook", "skill", 1.00f, {{0.30f, 5}, {0.42f, 4}, {0.54f, 3}, {0.66f, 2}, {0.80f, 1}}, 0.92f},
       // Rod: a charged blast or two.
       {"animHolder_rod", "05", 0.70f, {{0.36f, 1}}, 0.60f},
       {"animHolder_rod", "06", 0.80f, {{0.30f, 2}, {0.52f, 1}}, 0.70f},
       {"animHolder_rod", "07", 0.75f, {{0.26f, 3}, {0.40f, 2}, {0.54f, 1}}, 0.66f},
-      {"animHolder_rod", "skill", 1.00f, {{0.40f, 2}, {0.76f, 1}}, 0.92f},
       // Daggers: a flurry of small cuts.
       {"animHolder_dagger", "05", 0.70f, {{0.18f, 4}, {0.30f, 3}, {0.42f, 2}, {0.54f, 1}}, 0.62f},
       {"animHolder_dagger", "06", 0.80f, {{0.16f, 6}, {0.26f, 5}, {0.36f, 4}, {0.46f, 3}, {0.56f, 2}, {0.64f, 1}}, 0.72f},
       {"animHolder_dagger", "07", 0.70f, {{0.24f, 2}, {0.44f, 1}}, 0.60f},
-      {"animHolder_dagger", "skill", 1.00f,
-       {{0.20f, 8}, {0.28f, 7}, {0.36f, 6}, {0.44f, 5}, {0.52f, 4}, {0.60f, 3}, {0.68f, 2}, {0.78f, 1}}, 0.90f},
       // Gun: shots.
       {"animHolder_gun", "05", 0.70f, {{0.24f, 2}, {0.44f, 1}}, 0.60f},
       {"animHolder_gun", "06", 0.80f, {{0.20f, 3}, {0.36f, 2}, {0.52f, 1}}, 0.70f},
       {"animHolder_gun", "07", 0.60f, {{0.30f, 1}}, 0.50f},
-      {"animHolder_gun", "skill", 1.00f, {{0.24f, 4}, {0.40f, 3}, {0.56f, 2}, {0.72f, 1}}, 0.90f},
       // Monsters: one blow.
       {kMonsterClipSet, "05", 0.70f, {{0.34f, 1}}, 0.60f},
       {kMonsterClipSet, "06", 0.80f, {{0.42f, 1}}, 0.70f},
+  };
+  return kTable;
+}
+
+// The skill clip starts the skill's sounds, then its attack. Book, rod and daggers strike at
+// once and the clip ends the attack; staff and gun skills throw effects that end it.
+const std::vector<SkillClipTiming>& SkillClipTable() {
+  static const std::vector<SkillClipTiming> kTable = {
+      {"animHolder_violet_staff", 1.00f, 0.05f, 0.30f, -1},
+      {"animHolder_sansa_staff", 1.00f, 0.05f, 0.30f, -1},
+      {"animHolder_magicbook", 1.00f, 0.05f, 0.40f, 0.90f},
+      {"animHolder_rod", 1.00f, 0.05f, 0.40f, 0.90f},
+      {"animHolder_dagger", 1.00f, 0.05f, 0.30f, 0.85f},
+      {"animHolder_gun", 1.00f, 0.05f, 0.35f, -1},
   };
   return kTable;
 }

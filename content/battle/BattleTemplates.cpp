@@ -1,6 +1,7 @@
 #include "content/battle/BattleTemplates.h"
 
 #include "content/battle/AttackClips.h"
+#include "content/battle/SkillTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -100,6 +101,18 @@ AnimationClip Skill(float length) {
   return c;
 }
 
+AnimationClip SkillClip(const std::string& set) {
+  const SkillClipTiming* t = nullptr;
+  for (const auto& row : SkillClipTable())
+    if (row.set == set) t = &row;
+  AnimationClip c = Skill(t ? t->length : 1.0f);
+  if (!t) return c;
+  c.Event(t->animStart, "Skill_AnimStart");
+  c.Event(t->startAttack, "Skill_StartAttack");
+  if (t->end >= 0) c.Event(t->end, "Skill_EndAttack");
+  return c;
+}
+
 // Falls over backwards (away from dir) and fades.
 AnimationClip Death(float dir) {
   AnimationClip c;
@@ -147,10 +160,7 @@ eng::GameObject* BuildClipSet(eng::World& world, const std::string& set) {
     AddEvents(c, t);
     anim->AddClip(Share(std::move(c)));
   }
-  const AttackClipTiming* st = Timing(set, "skill");
-  AnimationClip skill = Skill(st ? st->length : 1.0f);
-  AddEvents(skill, st);
-  anim->AddClip(Share(std::move(skill)));
+  anim->AddClip(Share(SkillClip(set)));
   anim->AddClip(Share(Death(1)));
   anim->AddClip(Share(Victory()));
   anim->AddClip(Share(Hit(1)));
@@ -348,6 +358,7 @@ void RegisterBattleTemplates(eng::World& world) {
     res.RegisterTemplate(game::ResourceManager::EnemyModelPath(model),
                          [model](eng::World& w) { return BuildMonster(w, model); });
   res.RegisterTemplate(game::UiPowerBall::kBallTemplate, BuildPowerBall);
+  RegisterSkillTemplates(world);
 }
 
 eng::GameObject* BuildBattleField(eng::World& world, eng::Transform* parent, bool withBackdrop) {

@@ -22,6 +22,9 @@ class BattleHooks {
   // The session's bonus routine has begun (active or stopped).
   virtual bool IsBonusStarted() const { return false; }
 
+  // Auto play runs (hero cool-downs run twice as fast).
+  virtual bool IsAutoPlaying() const { return false; }
+
   // The session's battle overlay, which holds the board while units act.
   virtual bool IsBattleOverlayUp() const { return overlayUp_; }
   virtual void StartBattleOverlay() { overlayUp_ = true; }

@@ -9,6 +9,7 @@
 #include "game/battle/AnimationRelays.h"
 #include "game/battle/Ground.h"
 #include "game/audio/ClipBox.h"
+#include "game/battle/ISkill.h"
 #include "game/battle/SkillBox.h"
 #include "game/data/ItemDic.h"
 #include "game/data/ResourceManager.h"
@@ -275,7 +276,7 @@ bool BattleUnit::isAtFieldBack() const {
          _curState == State::Revive;
 }
 
-bool BattleUnit::IsSkillReady() const { return skillBox && hp() > 0 && skillBox->IsUsable(); }
+bool BattleUnit::IsSkillReady() const { return skillBox && hp() > 0 && skillBox->isUseAble(); }
 
 void BattleUnit::In_Idle() {
   if (!gameObject().activeSelf()) gameObject().SetActive(true);
@@ -343,7 +344,8 @@ eng::Routine BattleUnit::HideRoutine() {
 
 void BattleUnit::In_Attack(bool skill) {
   if (_curState == State::Attack) return;
-  skillMode = skill;
+  // A hero whose weapon has no skill kind has nothing to end a skill clip: it strikes as usual.
+  skillMode = skill && ISkill::Of(*this);
   if (!gameObject().activeSelf()) gameObject().SetActive(true);
   EnterState(State::Attack);
   StartStateRoutine(AttackRoutine(), "BattleUnit.Attack");
@@ -423,7 +425,7 @@ std::string BattleUnit::GetAniName_AttackRnd() {
 // --- Skill and life ---
 
 void BattleUnit::UseSkill() {
-  if (skillBox) skillBox->Fire();
+  if (skillBox) skillBox->Use();
 }
 
 void BattleUnit::PauseSkillCoolTime() {
@@ -431,7 +433,7 @@ void BattleUnit::PauseSkillCoolTime() {
 }
 
 void BattleUnit::UnPauseSkillCoolTime() {
-  if (skillBox) skillBox->UnPause();
+  if (skillBox) skillBox->Resume();
 }
 
 void BattleUnit::Kill() {

@@ -12,6 +12,7 @@
 #include "game/battle/Ground.h"
 #include "game/battle/RangeObjectDespawn.h"
 #include "game/battle/ScoreToDamage.h"
+#include "game/battle/ISkill.h"
 #include "game/battle/SkillBox.h"
 #include "game/battle/UnitManager.h"
 #include "game/ui/Particles.h"
@@ -77,8 +78,13 @@ eng::Routine BattleUnit::AttackRoutine() {
 
   const std::string clip = skillMode ? std::string("skill") : GetAniName_AttackRnd();
   PlayAniCrossFade(clip);
-  // A clip that ends without its end event still ends the attack.
-  while (!_eventAttackEnd && IsPlayingClip(clip)) co_await eng::NextFrame{};
+  // A clip that ends without its end event still ends the attack, but a skill's effects
+  // may still be on their way to the target.
+  auto busy = [this, &clip] {
+    const ISkill* skill = skillMode ? ISkill::Of(*this) : nullptr;
+    return IsPlayingClip(clip) || (skill && skill->IsBusy());
+  };
+  while (!_eventAttackEnd && busy()) co_await eng::NextFrame{};
   set_action(false);
   onAttackEnd.Invoke();
 }

@@ -33,7 +33,21 @@ std::vector<std::string> CheckAttackClips(const std::vector<content::AttackClipT
     }
   };
   for (const std::string& set : content::HeroClipSets())
-    for (const char* clip : {"05", "06", "07", "skill"}) check(set, clip);
+    for (const char* clip : {"05", "06", "07"}) check(set, clip);
+  for (const std::string& set : content::HeroClipSets()) {
+    const content::SkillClipTiming* t = nullptr;
+    for (const auto& row : content::SkillClipTable())
+      if (row.set == set) t = &row;
+    const std::string where = Where(set, "skill");
+    if (!t) {
+      out.push_back(where + ": missing from the skill table");
+      continue;
+    }
+    if (t->animStart < 0 || t->animStart > t->length || t->startAttack < 0 || t->startAttack > t->length)
+      out.push_back(where + ": an event falls outside the clip");
+    if (t->end >= 0 && (t->end < t->startAttack || t->end > t->length))
+      out.push_back(where + ": its end event is not between the attack and the clip's end");
+  }
   for (const char* clip : {"05", "06"}) check(content::kMonsterClipSet, clip);
   return out;
 }
