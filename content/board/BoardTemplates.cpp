@@ -7,6 +7,7 @@
 #include "engine/render/Colliders.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/board/AnimationSpeed.h"
 #include "game/board/Block.h"
 #include "game/board/Branch.h"
 #include "game/board/Chip.h"
@@ -258,14 +259,36 @@ eng::GameObject* BuildWeed(eng::World& world) {
   return go;
 }
 
-// Under the cell's piece, above the cell.
+// A slow squish that keeps the jelly's volume: wider as it gets flatter.
+eng::ClipHandle JellyWobble() {
+  AnimationClip c;
+  c.name = "JellyWobble";
+  c.length = 1.6f;
+  c.wrapMode = eng::WrapMode::Loop;
+  c.Curve("", ClipProperty::ScaleX, AnimationCurve::Linear({{0, 1}, {0.4f, 1.045f}, {0.8f, 1}, {1.2f, 0.965f}, {1.6f, 1}}));
+  c.Curve("", ClipProperty::ScaleY, AnimationCurve::Linear({{0, 1}, {0.4f, 0.955f}, {0.8f, 1}, {1.2f, 1.035f}, {1.6f, 1}}));
+  return Clip(std::move(c));
+}
+
+// Under the cell's piece, above the cell. The hits squash the body; inside it the sprite
+// wobbles on a loop of its own, which each jelly starts at its own speed and point.
 eng::GameObject* BuildJelly(eng::World& world, const char* name, int level) {
-  eng::GameObject* go = Blocker(world, name, level == 1 ? "Jelly1" : "Jelly2", kOrderSlot + 2,
-                                {Squash("JellyCrush"), Shrink("BlockDestroy")});
+  eng::GameObject* go = world.CreateObject(name);
+  eng::GameObject* body = world.CreateObject("Body", &go->transform());
+  eng::GameObject* wobble =
+      Decal(world, "Wobble", level == 1 ? "Jelly1" : "Jelly2", {kCellSize, kCellSize}, kOrderSlot + 2);
+  wobble->transform().SetParent(&body->transform(), false);
+  auto* loop = wobble->AddComponent<eng::Animation>();
+  loop->AddClip(JellyWobble());
+  loop->SetDefaultClip("JellyWobble");
+  wobble->AddComponent<game::AnimationSpeed>();
+  auto* anim = go->AddComponent<eng::Animation>();
+  anim->playAutomatically = false;
+  for (const eng::ClipHandle& c : {Squash("JellyCrush"), Shrink("BlockDestroy")}) anim->AddClip(c);
   auto* jelly = go->AddComponent<game::Jelly>();
   jelly->level = level;
   jelly->sprites = {"Jelly1", "Jelly2"};
-  jelly->sr = BodyOf(go);
+  jelly->sr = wobble->GetComponent<eng::SpriteRenderer>();
   jelly->crush_effect = "JellySplash";
   go->AddComponent<game::JellyCnt>();
   return go;

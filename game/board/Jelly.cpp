@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioAssistant.h"
+#include "game/board/AnimationSpeed.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/Slot.h"
 
@@ -15,7 +16,16 @@ void Jelly::Awake() {
   RegisterMessage("JellyCrush", [this]() { JellyCrush(); });
 }
 
-void Jelly::Start() { ShowLevel(); }
+void Jelly::Start() {
+  ShowLevel();
+  // Each jelly wobbles at its own pace and point, so a field of them does not pulse as one.
+  if (AnimationSpeed* wobble = gameObject().GetComponentInChildren<AnimationSpeed>()) {
+    eng::Random& random = world().cosmeticRandom();
+    wobble->speed = random.Range(0.4f, 0.8f);
+    wobble->offset = random.Range(0.0f, 1.0f);
+    wobble->Apply();
+  }
+}
 
 void Jelly::ShowLevel() {
   if (sr && level >= 1 && level <= int(sprites.size())) sr->sprite = sprites[level - 1];

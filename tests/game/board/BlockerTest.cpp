@@ -1,6 +1,8 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
+#include "game/board/AnimationSpeed.h"
 #include "game/board/Block.h"
 #include "game/board/Branch.h"
 #include "game/board/GoalCounters.h"
@@ -144,6 +146,68 @@ TEST_F(Blockers, JellyLosesALayerPerClearAndBreaksOnce) {
   EXPECT_EQ(Slot::GetSlot(0, 0)->jelly, nullptr);
   EXPECT_EQ(JellyCnt::live, 0);
   EXPECT_EQ(JellyCnt::total, 1);
+}
+
+TEST_F(Blockers, EachJellyWobblesAtItsOwnPaceAndPointWithoutTouchingTheBoardsRolls) {
+  Build(Plain(2, 1));
+  host.world().gameplayRandom().Seed(5);
+  fields->PlaceJelly(0, 0, 1);
+  fields->PlaceJelly(1, 0, 2);
+  host.StepFrame();
+  std::vector<AnimationSpeed*> wobbles;
+  for (int x = 0; x < 2; ++x) {
+    Jelly* jelly = Slot::GetSlot(x, 0)->jelly.get();
+    ASSERT_NE(jelly, nullptr);
+    AnimationSpeed* w = jelly->gameObject().GetComponentInChildren<AnimationSpeed>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->speed, 0.4f);
+    EXPECT_LE(w->speed, 0.8f);
+    EXPECT_GE(w->offset, 0.0f);
+    EXPECT_LE(w->offset, 1.0f);
+    ASSERT_TRUE(w->anim);
+    EXPECT_TRUE(w->anim->IsPlaying(w->state));
+    EXPECT_EQ(w->anim->State(w->state)->speed, w->speed);
+    wobbles.push_back(w);
+  }
+  EXPECT_NE(wobbles[0]->offset, wobbles[1]->offset);
+  // The draws come from the cosmetic stream: the board's next roll is the seed's first.
+  EXPECT_EQ(host.world().gameplayRandom().NextU32(), eng::Random(5).NextU32());
+}
+
+TEST_F(Blockers, AnimationSpeedRunsItsClipAtItsSpeedOrInRealTime) {
+  const struct {
+    bool realTimeScale;
+    float timeScale;
+    float perSecond;  // clip seconds per real second
+  } cases[] = {{false, 1, 0.5f}, {false, 0, 0}, {true, 0, 1}, {true, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "real time " << c.realTimeScale << ", time scale " << c.timeScale);
+    eng::GameObject* go = host.world().CreateObject("Wobbling");
+    auto* anim = go->AddComponent<eng::Animation>();
+    eng::AnimationClip clip;
+    clip.name = "Loop";
+    clip.length = 2;
+    clip.wrapMode = eng::WrapMode::Loop;
+    clip.Curve("", eng::ClipProperty::ScaleX, eng::AnimationCurve::Linear({{0, 1}, {1, 2}, {2, 1}}));
+    anim->AddClip(std::make_shared<const eng::AnimationClip>(std::move(clip)));
+    anim->SetDefaultClip("Loop");
+    auto* speed = go->AddComponent<AnimationSpeed>();
+    speed->speed = 0.5f;
+    speed->offset = 0.25f;
+    speed->realTimeScale = c.realTimeScale;
+    host.StepFrame();
+    EXPECT_EQ(speed->state, "Loop");
+    speed->Apply();
+    const eng::ClipState* state = anim->State("Loop");
+    EXPECT_DOUBLE_EQ(state->time, 0.5);  // a quarter of the clip
+    EXPECT_EQ(state->speed, 0.5f);
+    host.world().SetTimeScale(c.timeScale);
+    host.StepFrames(30);
+    EXPECT_NEAR(state->time - 0.5, 0.5 * c.perSecond, 1e-4);
+    host.world().SetTimeScale(1);
+    host.world().Destroy(go);
+    host.StepFrame();
+  }
 }
 
 TEST_F(Blockers, WeedGrowthPlantsOncePerCellAndKeepsTheRestOfTheSeed) {

@@ -1,6 +1,7 @@
 #include "tests/game/board/MovesFixture.h"
 
 #include "engine/anim/Animation.h"
+#include "game/board/BlockInterface.h"
 #include "game/battle/BattleAssistant.h"
 #include "game/battle/UnitManager.h"
 #include "game/player/UserData.h"
@@ -213,6 +214,28 @@ TEST_F(Moves, AForcedShuffleChangesABoardThatHasMoves) {
   EXPECT_NE(Rows(), before);
   EXPECT_FALSE(session->FindMoves().empty());
   EXPECT_TRUE(session->isPlaying);
+}
+
+TEST_F(Moves, OnceABranchBreaksAMoveThroughItsCellIsFoundAndNoShuffleStarts) {
+  // The only move lifts the middle green, which the branch holds.
+  BuildRows({"GBG", "BGY", "RRB"});
+  ASSERT_NE(fields->PlaceBlock(1, 1, 5), nullptr);
+  EXPECT_TRUE(session->FindMoves().empty());
+  ++session->eventCount;
+  Slot::GetSlot(1, 1)->block->BlockCrush(false);
+  host.StepFrame();
+  ASSERT_EQ(Slot::GetSlot(1, 1)->block, nullptr);
+  EXPECT_EQ(Keys(session->FindMoves()), (std::vector<MoveKey>{{1, 1, 1, 2}}));
+  // The dead-board check looks at the board after the break and leaves it alone.
+  const auto before = Rows();
+  session->StartRoutine(session->ShuffleRoutine(), "dead-board check");
+  bool shuffled = false;
+  for (int i = 0; i < 180; ++i) {
+    host.StepFrame();
+    shuffled = shuffled || session->suffleActive || !session->isPlaying;
+  }
+  EXPECT_FALSE(shuffled);
+  EXPECT_EQ(Rows(), before);
 }
 
 // The battle loop's part in a hold: it acts, and lets go, only on a board that plays.
