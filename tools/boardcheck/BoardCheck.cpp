@@ -239,7 +239,10 @@ class Board {
     c->id = id;
     c->powerId = power;
     c->chipType = kind;
-    game::Slot::GetSlot(cell.x, cell.y)->SetChip(*c);
+    game::Slot* slot = game::Slot::GetSlot(cell.x, cell.y);
+    // The builder gives a branch's cell a piece of its own; the file's piece takes its place.
+    if (game::Chip* made = slot->GetChip()) host_.world().DestroyImmediate(&made->gameObject());
+    slot->SetChip(*c);
   }
 
   // The game's template for a power-up piece of the file, in the colour of `id` (red for an
