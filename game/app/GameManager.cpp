@@ -17,9 +17,11 @@
 #include "game/lobby/UiResource.h"
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
+#include "game/shop/QuorbStoreAssistant.h"
 #include "game/session/GameField.h"
 #include "game/session/Level.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/UiMissionDesc.h"
 #include "game/session/UiPause.h"
 #include "game/ui/Particles.h"
 #include "game/ui/PBackKeyManager.h"
@@ -102,6 +104,8 @@ eng::Routine GameManager::Run_InitCo() {
   step("UnitManager.BackupCurrentCostume");
   if (AudioAssistant::main) AudioAssistant::main->Init();
   step("AudioAssistant.Init");
+  if (QuorbStoreAssistant::main) QuorbStoreAssistant::main->Init();
+  step("QuorbStoreAssistant.Init");
   if (ContentAssistant::main) ContentAssistant::main->Init();
   step("ContentAssistant.Init");
   if (PBackKeyManager::ins) PBackKeyManager::ins->AddEvent(BackEvent::Of(this, &GameManager::OnBack));
@@ -178,6 +182,7 @@ void GameManager::OnApplicationPause(bool paused) {
   // Time already frozen means a pause or a popup holds the level: no second pause.
   if (world().time().timeScale == 0) return;
   if (!SessionAssistant::main || !SessionAssistant::main->isPlaying) return;
+  if (UiMissionDesc::ins && UiMissionDesc::ins->isOpen()) return;
   OnBack();
 }
 

@@ -13,6 +13,7 @@
 #include "game/session/GameField.h"
 #include "game/session/LevelProfile.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/UiMissionDesc.h"
 #include "game/session/UiPause.h"
 #include "game/ui/PBackKeyManager.h"
 #include "game/ui/UiMsg.h"
@@ -48,7 +49,8 @@ TEST_F(LevelScene, SetUpRunsInOrderAndStartsTheLevel) {
       "Making World",           "Timer.Create",        "UiPause.newStage",
       "PSoundManager.Create",   "ScoreToDamage.Create", "ParticleManager.Create",
       "Making Heroes",          "UnitManager.InitA",   "UnitManager.CreateUnit",
-      "UnitManager.BackupCurrentCostume", "AudioAssistant.Init", "ContentAssistant.Init",
+      "UnitManager.BackupCurrentCostume", "AudioAssistant.Init", "QuorbStoreAssistant.Init",
+      "ContentAssistant.Init",
       "BackKey",                "Level.SetLevelA",     "FieldAssistant.StartLevelA"};
   EXPECT_EQ(GameManager::ins->setupSteps, expected);
   EXPECT_EQ(GameManager::ins->curState, GameManager::State::Init);
@@ -210,6 +212,19 @@ TEST_F(LevelScene, ComingBackFromTheBackgroundPausesOnlyAPlayingLevel) {
   EXPECT_EQ(TimeHandler::pauseCount(), 1);
   UiPause::ins->Select(Result::No);
   ASSERT_TRUE(Until([this] { return PauseClosed() && TimeScale() == 1; }));
+  // Nor while the mission description is open, which holds the level in its own way.
+  auto* desc = world().CreateObject("UiMissionDesc")->AddComponent<UiMissionDesc>();
+  desc->holdAnswer = true;
+  desc->BringIn([](Result) {});
+  world().NotifyApplicationPause(false);
+  host.StepFrame();
+  EXPECT_FALSE(UiPause::ins->isShown());
+  desc->Answer(Result::Close);
+  world().NotifyApplicationPause(false);
+  ASSERT_TRUE(Until([this] { return PauseOpen(); }));
+  UiPause::ins->Select(Result::No);
+  ASSERT_TRUE(Until([this] { return PauseClosed() && TimeScale() == 1; }));
+  world().Destroy(&desc->gameObject());
   // A session that does not play does not pause either.
   SessionAssistant::main->isPlaying = false;
   world().NotifyApplicationPause(false);
