@@ -174,8 +174,9 @@ void BuildExit(eng::World& world, eng::Transform& popups) {
   const float half = style::kButtonWidth / 2.0f + style::kGap / 2.0f;
   eng::UILabel* yes = MakeButton(*bg, "BtnYes", style::kSpriteButtonOk, {-half, -110}, Call(self, &game::UiExit::OnYes));
   eng::UILabel* no = MakeButton(*bg, "BtnNo", style::kSpriteButtonCancel, {half, -110}, Call(self, &game::UiExit::OnNo));
-  game::SetLabelText(*yes, game::Msg::Get(1));
-  game::SetLabelText(*no, game::Msg::Get(2));
+  auto* captions = exit->gameObject().AddComponent<ShownCaptions>();
+  captions->Add(*yes, 1);
+  captions->Add(*no, 2);
 }
 
 }  // namespace

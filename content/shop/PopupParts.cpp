@@ -5,6 +5,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/UIButton.h"
 #include "game/audio/UiButtonSound.h"
+#include "game/data/Msg.h"
+#include "game/ui/UiText.h"
 
 namespace content {
 
@@ -25,6 +27,11 @@ eng::GameObject* AnimatedBody(eng::GameObject& popup, eng::Ref<eng::Transform>& 
 void Clickable(eng::GameObject& go, std::function<void()> onClick) {
   eng::UIButton::AddTo(go)->onClick.AddListener(std::move(onClick));
   go.AddComponent<game::UiButtonSound>();
+}
+
+void ShownCaptions::OnEnable() {
+  for (auto& [label, textId] : captions_)
+    if (label) game::SetLabelText(*label, game::Msg::Get(textId));
 }
 
 }  // namespace content

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UILabel.h"
 #include "game/ui/PRealTimeAnimation.h"
 
 // Parts the shop's and the options' popups are built from.
@@ -29,6 +32,19 @@ eng::GameObject* AnimatedBody(eng::GameObject& popup, eng::Ref<eng::Transform>& 
 
 // Makes the object take taps (the size of its sprite) with the click sound.
 void Clickable(eng::GameObject& go, std::function<void()> onClick);
+
+// Fixed captions from the translation table, set each time the popup shows: they follow the
+// language, and they wait for the table, which is read only after the scene is built.
+class ShownCaptions : public eng::Component {
+ public:
+  void Add(eng::UILabel& label, int textId) { captions_.emplace_back(&label, textId); }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  std::vector<std::pair<eng::Ref<eng::UILabel>, int>> captions_;
+};
 
 // A handler that calls the member while the target lives.
 template <class T>

@@ -124,18 +124,9 @@ void BuildCashShop(eng::World& world, eng::Transform& popups) {
   eng::UILabel* close = MakeButton(*bg, "BtnClose", style::kSpriteButtonCancel, {0, -494}, [self] {
     if (self) self->OnTryClose();
   });
-  game::SetLabelText(*close, game::Msg::Get(3));
-  // The title and the close caption follow the language at every opening.
-  struct Captions : eng::Component {
-    eng::Ref<eng::UILabel> title, close;
-    void OnEnable() override {
-      if (title) game::SetLabelText(*title, game::Msg::Get(24));
-      if (close) game::SetLabelText(*close, game::Msg::Get(3));
-    }
-  };
-  auto* captions = shop->gameObject().AddComponent<Captions>();
-  captions->title = shop->lblTitle;
-  captions->close = close;
+  auto* captions = shop->gameObject().AddComponent<ShownCaptions>();
+  captions->Add(*shop->lblTitle, 24);
+  captions->Add(*close, 3);
 }
 
 void BuildPackage(eng::World& world, eng::Transform& popups) {
