@@ -88,20 +88,32 @@ eng::GameObject* BuildCrossBomb(eng::World& w, const std::string& name, int id) 
   return go;
 }
 
-// The bomb spins up and bursts as its lightning goes out.
+// The bomb swells and spins in a growing glow while its lightning goes out, then bursts.
 eng::ClipHandle Spin(const char* name) {
-  AnimationClip c = BodyScaleClip(name, {{0, 1}, {0.15f, 1.3f}, {0.45f, 1.2f}, {0.6f, 0}}, false);
-  c.Curve("Body", ClipProperty::RotationZ, AnimationCurve::EaseInOut(0, 0, 0.6f, 360));
+  AnimationClip c = BodyScaleClip(name, {{0, 1}, {0.15f, 1.3f}, {0.9f, 1.2f}, {1.1f, 0}}, false);
+  c.Curve("Body", ClipProperty::RotationZ, AnimationCurve::EaseInOut(0, 0, 1.1f, 540));
+  auto glow = AnimationCurve::Linear({{0, 0}, {0.2f, 1.5f}, {0.9f, 1.8f}, {1.1f, 2.6f}});
+  c.Curve("Glow", ClipProperty::ScaleX, glow).Curve("Glow", ClipProperty::ScaleY, glow);
+  c.Curve("Glow", ClipProperty::Alpha, AnimationCurve::Linear({{0, 1}, {0.9f, 0.9f}, {1.1f, 0}}));
   return BoardClip(std::move(c));
+}
+
+// The glow behind a colour bomb, out of sight until it goes off.
+void Glow(eng::World& w, eng::GameObject& piece) {
+  eng::GameObject* glow = Under(BoardDecal(w, "Glow", "BlastRing", {kCellSize, kCellSize}, kOrderChip - 1), piece);
+  glow->transform().SetLocalScale({0, 0, 1});
 }
 
 eng::GameObject* BuildColorBomb(eng::World& w, const std::string& name, int id) {
   eng::GameObject* go = Marked(w, name, id, "MarkColorBomb", {0.42f, 0.42f});
   go->GetComponent<game::Chip>()->powerId = 3;
+  Glow(w, *go);
   auto* anim = go->GetComponent<eng::Animation>();
   anim->AddClip(Create("CreateColorBomb"));
   anim->AddClip(Spin("ColorBump"));
-  go->AddComponent<game::ColorBomb>()->color = game::Chip::colors[static_cast<size_t>(id)];
+  // Its lightning is a lighter tint of its colour, bright over the board.
+  const eng::Color c = game::Chip::colors[static_cast<size_t>(id)];
+  go->AddComponent<game::ColorBomb>()->color = {c.r + (1 - c.r) * 0.4f, c.g + (1 - c.g) * 0.4f, c.b + (1 - c.b) * 0.4f, 1};
   return go;
 }
 
@@ -111,6 +123,7 @@ eng::GameObject* BuildUltraColorBomb(eng::World& w) {
   auto* chip = go->GetComponent<game::Chip>();
   chip->id = -1;
   chip->powerId = game::UltraColorBomb::kPowerId;
+  Glow(w, *go);
   auto* anim = go->GetComponent<eng::Animation>();
   anim->AddClip(Create("CreateColorBomb"));
   anim->AddClip(Spin("UltraColorBump"));
@@ -122,8 +135,8 @@ eng::GameObject* BuildUltraColorBomb(eng::World& w) {
 eng::GameObject* BuildLightning(eng::World& w) {
   eng::GameObject* go = w.CreateObject(game::Lightning::kTemplate);
   auto* line = go->AddComponent<eng::LineRenderer>();
-  line->startWidth = 0.09f;
-  line->endWidth = 0.05f;
+  line->startWidth = 0.12f;
+  line->endWidth = 0.07f;
   auto* anim = go->AddComponent<eng::Animation>();
   anim->playAutomatically = false;
   AnimationClip fade;

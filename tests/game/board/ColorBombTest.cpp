@@ -109,6 +109,7 @@ TEST_F(ColorBombs, AnUltraBombTakesEveryPlainChipOfOneColour) {
   eng::Ref<Chip> bomb = Put("UltraColorBomb", 2, 2);
   bomb->DestroyChip();
   SettleWatching();
+  for (int i = 0; i < 60 && bomb; ++i) host.StepFrame();  // it shrinks away
   EXPECT_FALSE(bomb);
   // Of the three colours one is gone entirely.
   std::set<int> left;
