@@ -28,6 +28,9 @@ TEST(BoardCheck, BoardFilesGiveTheirCheckedAnswers) {
     EXPECT_EQ(out.answer["solutions"], want["solutions"]) << out.answer["solutions"].dump();
     EXPECT_EQ(out.answer["matchSolutions"], want["matchSolutions"]) << out.answer["matchSolutions"].dump();
     EXPECT_EQ(out.answer["score"], want["score"]);
+    if (want.contains("powerUps")) {
+      EXPECT_EQ(out.answer["powerUps"], want["powerUps"]) << out.answer["powerUps"].dump();
+    }
     if (want.contains("moves")) {
       EXPECT_EQ(out.answer["moves"], want["moves"]) << out.answer["moves"].dump();
       EXPECT_EQ(out.answer["dead"], want["dead"]);
