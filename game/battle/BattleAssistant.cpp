@@ -21,6 +21,20 @@ eng::Ref<BattleAssistant> BattleAssistant::main;
 
 bool BattleHooks::CanIBattle() const { return SessionAssistant::main && SessionAssistant::main->CanIBattle(); }
 
+bool BattleHooks::IsBattleOverlayUp() const {
+  return SessionAssistant::main ? SessionAssistant::main->fakeShuffleActive2 : overlayUp_;
+}
+
+void BattleHooks::StartBattleOverlay() {
+  if (SessionAssistant::main) SessionAssistant::main->StartShuffleFake();
+  else overlayUp_ = true;
+}
+
+void BattleHooks::StopBattleOverlay() {
+  if (SessionAssistant::main) SessionAssistant::main->StopShuffleFake();
+  else overlayUp_ = false;
+}
+
 void BattleAssistant::Awake() {
   main = this;
   if (tnGround) _posBackupForGround = tnGround->position();

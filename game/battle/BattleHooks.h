@@ -25,10 +25,12 @@ class BattleHooks {
   // Auto play runs (hero cool-downs run twice as fast).
   virtual bool IsAutoPlaying() const { return false; }
 
-  // The session's battle overlay, which holds the board while units act.
-  virtual bool IsBattleOverlayUp() const { return overlayUp_; }
-  virtual void StartBattleOverlay() { overlayUp_ = true; }
-  virtual void StopBattleOverlay() { overlayUp_ = false; }
+  // The session's battle overlay, which holds the board while units act: the session's
+  // StartShuffleFake and StopShuffleFake, up until it has really gone. Without a session only
+  // a flag here.
+  virtual bool IsBattleOverlayUp() const;
+  virtual void StartBattleOverlay();
+  virtual void StopBattleOverlay();
 
   virtual void SetBannerText(Banner /*text*/) {}
   virtual void BannerIn() {}
