@@ -62,6 +62,11 @@ bad_lines=(
   "2|--level: only with --scene Game|--headless --frames 1 --level 3"
   "2|--level: a whole number from 1 to 999|--headless --scene Game --level x"
   "2|--level: 0 is out of range|--headless --scene Game --level 0"
+  "2|--bot: only with --headless|--scene Game --level 1 --bot"
+  "2|--bot: only with --scene Game|--headless --level 1 --bot"
+  "2|--bot: the level to play is missing (--level N)|--headless --scene Game --bot"
+  "2|--level: 0 is out of range|--headless --scene Game --level 0 --bot"
+  "2|--bot: not with --buy|--headless --scene Game --level 1 --bot --buy 0"
 )
 for row in "${bad_lines[@]}"; do
   IFS='|' read -r code fragment args <<<"$row"
@@ -75,6 +80,18 @@ expect 0 "level from start-up" -- --headless --scene Game --level 2 --frames 150
 grep -q -- "--level 2: opening stage 111002" "$tmp/err" || { echo "FAIL --level 2 did not open its stage"; cat "$tmp/err"; fail=1; }
 expect 2 "unknown level" -- --headless --scene Game --level 998 --frames 300 --data-dir "$tmp/level"
 grep -q -- "--level 998: there is no such level" "$tmp/err" || { echo "FAIL --level 998 not named"; cat "$tmp/err"; fail=1; }
+# A bot plays level 1 to its end: one line on stdout, the same for the same seed, and no save.
+expect 0 "bot" -- --headless --scene Game --level 1 --seed 5 --bot --data-dir "$tmp/bot"
+if ! grep -qE '^level 1: (win|loss), score [0-9]+, [0-9]+ frames, [0-9]+\.[0-9]{2} s$' "$tmp/out" || [[ $(wc -l <"$tmp/out") -ne 1 ]]; then
+  echo "FAIL bot line:"; cat "$tmp/out"; fail=1
+fi
+cp "$tmp/out" "$tmp/bot-first"
+expect 0 "bot again" -- --headless --scene Game --level 1 --seed 5 --bot --data-dir "$tmp/bot"
+cmp -s "$tmp/out" "$tmp/bot-first" || { echo "FAIL bot lines differ:"; cat "$tmp/bot-first" "$tmp/out"; fail=1; }
+[[ -e "$tmp/bot" ]] && { echo "FAIL the bot wrote into its data folder"; fail=1; }
+expect 2 "bot on an unknown level" -- --headless --scene Game --level 998 --bot --data-dir "$tmp/bot"
+grep -q -- "--level 998: there is no such level" "$tmp/err" || { echo "FAIL bot --level 998 not named"; cat "$tmp/err"; fail=1; }
+[[ -s "$tmp/out" ]] && { echo "FAIL bot on an unknown level printed a line"; cat "$tmp/out"; fail=1; }
 # The scene list names what there is, so the player can pick one.
 expect 2 "unknown scene lists the scenes" -- --headless --scene Nope --data-dir "$tmp/data"
 one_line_error "Sample"

@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
       ->option_text("N");
   app.add_option("--screenshot", screenshot, "Headless mode: save the last frame as a PNG file")
       ->check(morvane::PngFileName());
+  bool bot = false;
+  app.add_flag("--bot", bot,
+               "Headless mode with --scene Game --level N: a bot plays level N on a new record of its own, which "
+               "is not saved; it declines every offer and prints 'level N: win|loss, score S, F frames, T s' "
+               "(T in game seconds); exit 1 when the level neither wins nor loses within 20 minutes of game time");
   std::optional<int> buy;
   app.add_option("--buy", buy,
                  "Headless mode: once the lobby is up, buy the cash-shop entry CODE (0-3 from the sandbox "
@@ -73,10 +78,15 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return Usage(e.what());
   }
+  if (bot && !headless) return Usage("--bot: only with --headless");
+  if (bot && scene != "Game") return Usage("--bot: only with --scene Game");
+  if (bot && !level) return Usage("--bot: the level to play is missing (--level N)");
+  if (bot && buy) return Usage("--bot: not with --buy");
   if (dataDir.empty()) return Usage("--data-dir: the folder name is empty");
   std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec || !std::filesystem::is_directory(dataDir, ec))
+  // A bot's run touches no folder: its record is its own and nothing is written.
+  if (!bot) std::filesystem::create_directories(dataDir, ec);
+  if (!bot && (ec || !std::filesystem::is_directory(dataDir, ec)))
     return Usage("--data-dir " + dataDir + ": cannot use it as a folder" + (ec ? ": " + ec.message() : ""));
 
   if (!screenshot.empty() && !headless) return Usage("--screenshot: only with --headless");
@@ -86,7 +96,7 @@ int main(int argc, char** argv) {
   // window, answers as --store says.
   std::shared_ptr<eng::PurchasePrompt> prompt;
   if (headless)
-    prompt = std::make_shared<eng::FixedPurchasePrompt>(*eng::ParseSandboxAnswer(store));
+    prompt = std::make_shared<eng::FixedPurchasePrompt>(*eng::ParseSandboxAnswer(bot ? "decline" : store));
   else
     prompt = std::make_shared<eng::DialogPurchasePrompt>();
   game::ConfigureDesktopStore(dataDir, prompt);
@@ -98,6 +108,7 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   options.buyCode = buy;
   options.level = level;
+  options.bot = bot;
   // Content registers its scenes and templates here; the engine's sample scene is always there.
   auto setup = [dev](eng::World& world) {
     sample::RegisterSampleScene(world);

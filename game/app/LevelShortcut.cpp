@@ -34,6 +34,7 @@ void LevelShortcut::Update() {
     return;
   }
   eng::LogInfo("--level {}: opening stage {}", level, row->istageindex);
+  if (openOnRecord) UserData::data->lastStage = row->istageindex;
   MainManager::ins->In_PlayGame(row->istageindex);
   world().Destroy(&gameObject());
 }

@@ -16,6 +16,8 @@ class LevelShortcut : public eng::Component {
   static constexpr int kBadLevelExit = 2;
   int level = 0;
   bool started = false;
+  // The record opens the level first: a bot's record of its own, which is never saved.
+  bool openOnRecord = false;
 
   static LevelShortcut* Create(eng::World& world, int level);
 
