@@ -126,7 +126,9 @@ TEST_P(BotPlay, TheHintFinderPlaysToTheEndAndTheBoardAlwaysComesToRest) {
   }
   ASSERT_TRUE(host.UpdateUntil(30 * 60, [&] { return Idle(); }));
   EXPECT_EQ(swaps, turns - S().turnOfHero);
-  EXPECT_EQ(S().swapEvent, swaps);
+  // A swap of two special pieces is a mix, which spends a turn but is no swap event.
+  EXPECT_LE(S().swapEvent, swaps);
+  EXPECT_EQ(S().animate + S().matching + S().gravity, 0);
   if (GetParam().endless) {
     EXPECT_EQ(S().turnOfHero, 0);
   } else {

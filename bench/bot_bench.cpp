@@ -1,0 +1,60 @@
+// A whole level played headless by the bot, from start-up to its outcome, as
+// `morvane --headless --scene Game --level 1 --seed S --bot` plays it. The figure that matters is
+// "x_real_time": game seconds of the level over the wall seconds it took.
+#include "content/lobby/LobbyScenes.h"
+#include "engine/core/World.h"
+#include "engine/platform/HeadlessHost.h"
+#include "game/app/SceneLoader.h"
+#include "game/board/Slot.h"
+#include "game/rules/GameSetting.h"
+#include "game/session/BotPlayer.h"
+#include "game/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+void BM_BotPlaysLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  int64_t frames = 0;
+  std::string line;
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    game::SceneLoader::Reset();
+    game::GameSetting::Reset();
+    game::UiSystem::ResetCounters();
+    game::Slot::all.clear();
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+      eng::HeadlessOptions options;
+      options.seed = seed++;
+      eng::HeadlessHost host(options);
+      eng::World& world = host.world();
+      content::RegisterLobbyScenes(world);
+      eng::Ref<game::BotPlayer> bot = game::BotPlayer::Begin(world, level);
+      world.scenes().LoadScene(content::kLevelScene);
+      while (bot && !bot->done() && !world.app().quitRequested()) host.StepFrame();
+      if (!bot || !bot->done() || bot->outcome == game::BotPlayer::Outcome::Stuck) {
+        state.SkipWithError("the bot did not finish the level");
+        return;
+      }
+      gameSeconds += bot->seconds;
+      frames += bot->frames;
+      line = bot->Line();
+    }
+    game::Slot::all.clear();
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  // The wall time includes the lobby's start-up and loading; the game time is the level's.
+  state.counters["x_real_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["level_frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+  state.SetLabel(line);
+}
+BENCHMARK(BM_BotPlaysLevel)->ArgName("level")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
