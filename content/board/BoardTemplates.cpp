@@ -1,5 +1,6 @@
 #include "content/board/BoardTemplates.h"
 
+#include "content/board/HeartLadybirdTemplates.h"
 #include "content/board/PowerUpTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -304,6 +305,7 @@ const std::vector<std::string>& BoardTemplatePaths() {
                           "SingleLayerJelly", "Jelly", "BlockShards", "BranchCrush", "WeedShards", "JellySplash"})
       p.push_back(std::string(kPrefix) + n);
     for (const std::string& path : PowerUpTemplatePaths()) p.push_back(path);
+    for (const std::string& path : HeartLadybirdTemplatePaths()) p.push_back(path);
     return p;
   }();
   return paths;
@@ -339,6 +341,7 @@ void RegisterBoardTemplates(eng::World& world) {
     return Shards(w, "JellySplash", {0.98f, 0.55f, 0.78f, 1}, {0.85f, 0.3f, 0.6f, 0}, 12);
   });
   RegisterPowerUpTemplates(world);
+  RegisterHeartLadybirdTemplates(world);
 }
 
 eng::GameObject* BoardPiece(eng::World& world, const std::string& name, const std::string& sprite) {

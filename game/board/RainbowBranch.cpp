@@ -2,20 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "game/board/Chip.h"
+#include "game/board/IBomb.h"
 #include "game/board/Slot.h"
 #include "game/board/Utils.h"
 
-#include <algorithm>
 
 namespace game {
-namespace {
-
-bool Holds(const std::vector<eng::Ref<Chip>>& list, const Chip& c) {
-  return std::any_of(list.begin(), list.end(), [&](const eng::Ref<Chip>& r) { return r == &c; });
-}
-
-}  // namespace
-
 RainbowBranch::RainbowBranch(Slot& start) : currentSlot(&start) {}
 
 std::optional<RainbowBranch::Hop> RainbowBranch::Pick(eng::Random& random, std::vector<eng::Ref<Chip>>& claimed) {
@@ -24,7 +16,7 @@ std::optional<RainbowBranch::Hop> RainbowBranch::Pick(eng::Random& random, std::
   Slot* next = here ? (*here)[side] : nullptr;
   Chip* from = here ? here->GetChip() : nullptr;
   Chip* to = next ? next->GetChip() : nullptr;
-  if (!from || !to || to->destroying() || Holds(claimed, *to) || Holds(branch, *to)) {
+  if (!from || !to || to->destroying() || IBomb::Contains(claimed, *to) || IBomb::Contains(branch, *to)) {
     --iter;
     return std::nullopt;
   }

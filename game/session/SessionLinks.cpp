@@ -8,6 +8,7 @@
 #include "game/board/AnimationAssistant.h"
 #include "game/board/ControlAssistant.h"
 #include "game/board/GoalCounters.h"
+#include "game/board/Ladybird.h"
 #include "game/data/ItemStage.h"
 #include "game/rules/GameSetting.h"
 #include "game/session/SessionAssistant.h"
@@ -53,9 +54,8 @@ void SessionLinks::Toast(const std::string& text) {
   UiToast::ins->BringIn();
 }
 
-// No ladybird flies until the power-up exists; the target stays focused only.
-void SessionLinks::SendLadybird(Slot* /*target*/) {}
-int SessionLinks::LiveLadybirds() { return 0; }
+void SessionLinks::SendLadybird(Slot* target) { Ladybird::Send(target); }
+int SessionLinks::LiveLadybirds() { return Ladybird::liveCnt; }
 void SessionLinks::StopAutoPlay() {}
 void SessionLinks::RemoveField() {}
 

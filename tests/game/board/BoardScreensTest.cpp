@@ -2,6 +2,7 @@
 
 #include "engine/host/Presentation.h"
 #include "engine/render/Camera.h"
+#include "game/board/Ladybird.h"
 #include "game/session/LevelFile.h"
 #include "game/session/LevelProfile.h"
 
@@ -102,6 +103,36 @@ TEST_F(BoardScreens, BuiltLevelWithHolesAndTeleports) {
   ASSERT_TRUE(colour);
   EXPECT_EQ(IMG_SavePNG(colour.get(), (OutDir() / "board-built.png").string().c_str()), 0) << IMG_GetError();
   LevelProfile::main.reset();
+}
+
+
+// Rainbow hearts and ladybirds of every colour at rest, a heart going off with its branches
+// out, and a ladybird in flight. Saved as heart-ladybird.png.
+TEST_F(BoardScreens, HeartsAndLadybirds) {
+  session->colorMask = {0, 1, 2, 3, 4, 5};
+  session->powerups = {{"RainbowHeart", "RainbowHeart", true, 4, ""}, {"Ladybird", "Ladybird", true, 5, ""}};
+  host.world().gameplayRandom().Seed(4);
+  Build(Plain(7, 7));
+  HoldStill();
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 7; ++y) {
+      const std::string colour = Chip::chipTypes[static_cast<size_t>((x + 2 * y) % 6)];
+      const std::string kind = y == 6 ? "RainbowHeart" : y == 0 ? "Ladybird" : "SimpleChip";
+      Place(kind + colour, x, y, CellPosition(x, y, 7, 7));
+    }
+  host.StepFrames(20);
+  session->EventCounter();
+  Slot::GetSlot(3, 3)->GetChip()->DestroyChip();
+  fields->AddPowerup(3, 3, "RainbowHeart", -1, false);
+  host.StepFrame();
+  session->EventCounter();
+  Slot::GetSlot(3, 3)->GetChip()->DestroyChip();
+  Ladybird* bird = Ladybird::Send(Slot::GetSlot(0, 3));
+  ASSERT_NE(bird, nullptr);
+  host.StepFrames(14);
+  SurfacePtr colour = Render(7);
+  ASSERT_TRUE(colour);
+  EXPECT_EQ(IMG_SavePNG(colour.get(), (OutDir() / "heart-ladybird.png").string().c_str()), 0) << IMG_GetError();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "content/board/HeartLadybirdTemplates.h"
 #include "content/board/PowerUpTemplates.h"
 #include "game/board/Block.h"
 #include "game/board/BlockInterface.h"
@@ -28,7 +29,8 @@ class BoardServices : public BoardFixture {
   // Stand-in power-up pieces: plain chips of the template's key that count being set off.
   // They replace the real power-up templates, so only the stand-ins can be made.
   void StandIns(const std::vector<std::string>& keys) {
-    const std::vector<std::string>& real = content::PowerUpTemplatePaths();
+    std::vector<std::string> real = content::PowerUpTemplatePaths();
+    for (const std::string& path : content::HeartLadybirdTemplatePaths()) real.push_back(path);
     std::erase_if(content->cItems, [&](const ContentAssistant::ContentAssistantItem& i) {
       return i.item && std::find(real.begin(), real.end(), i.item->path) != real.end();
     });
