@@ -7,8 +7,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "game/board/UiLadyBird.h"
-#include "game/data/Msg.h"
-#include "game/ui/UiText.h"
 
 #include <memory>
 
@@ -62,11 +60,10 @@ void BuildLadybirdPanel(eng::GameObject& uiRoot) {
   ui->lbDesc->alignment = eng::TextAlign::Center;
 
   eng::Ref<game::UiLadyBird> self = ui;
-  eng::UILabel* caption = MakeButton(*bg, "BtnCancel", style::kSpriteButtonCancel,
+  ui->lbCancel = MakeButton(*bg, "BtnCancel", style::kSpriteButtonCancel,
                                      {0, -kHeight / 2.0f + style::kButtonHeight / 2.0f + 16}, [self] {
                                        if (self) self->OnBtnCancel();
                                      });
-  game::SetLabelText(*caption, game::Msg::CANCEL());
   if (eng::Transform* button = bg->transform().Find("BtnCancel"))
     ui->colBtn = button->gameObject().GetComponent<eng::Collider>();
 }

@@ -37,6 +37,7 @@ void UiLadyBird::OnBtnCancel() {
 
 void UiLadyBird::UpdateLanguage() {
   if (lbDesc) SetLabelText(*lbDesc, Msg::SELECT_BLOCK_TO_DESTROY());
+  if (lbCancel) SetLabelText(*lbCancel, Msg::CANCEL());
 }
 
 eng::Routine UiLadyBird::BringInRoutine() {

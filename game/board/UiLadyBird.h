@@ -19,6 +19,7 @@ class UiLadyBird : public UiBase {
   eng::Ref<PRealTimeAnimation> anim;
   std::function<void()> onCancel;
   eng::Ref<eng::UILabel> lbDesc;
+  eng::Ref<eng::UILabel> lbCancel;  // the cancel button's caption
 
   void MakeSingleton() override;
   // Nothing: the panel always needs its cancel action.
