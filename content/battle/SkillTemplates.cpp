@@ -134,12 +134,12 @@ void RegisterSkillTemplates(eng::World& world) {
   });
   res.RegisterTemplate(kWolfJump, [](eng::World& w) {
     eng::Animation* a = nullptr;
-    eng::GameObject* go = Effect(w, "WolfJump", "SkillWolf", 1.5f, 1.05f, &a);
+    eng::GameObject* go = Effect(w, "WolfJump", "SkillWolf", 2.0f, 1.4f, &a);
     return WithClips(go, a, {Leap(0.35f)});
   });
   res.RegisterTemplate(kWolfHowl, [](eng::World& w) {
     eng::Animation* a = nullptr;
-    eng::GameObject* go = Effect(w, "WolfHowl", "SkillWolfHowl", 1.4f, 1.4f, &a);
+    eng::GameObject* go = Effect(w, "WolfHowl", "SkillWolfHowl", 1.9f, 1.9f, &a);
     AnimationClip c = Burst("01", 0.7f, 0.7f, 1.15f);
     c.Curve("", ClipProperty::PositionY, AnimationCurve::Constant(0, 0.7f, 0.6f));
     return WithClips(go, a, {c});

@@ -1,5 +1,6 @@
 #include "content/level/LevelScene.h"
 
+#include "content/battle/BattleHud.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/board/BoardTemplates.h"
 #include "content/level/LadybirdPanel.h"
@@ -21,6 +22,7 @@
 #include "game/app/GameManager.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/audio/UiButtonSound.h"
+#include "game/battle/UiShakkingBattleState.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/AnimationAssistant.h"
 #include "game/board/ControlAssistant.h"
@@ -161,6 +163,7 @@ void BuildLevelUi(eng::World& world) {
   eng::UIRoot* root = eng::UIRoot::Create(world, "Level UI Root", 5);
   root->camera()->gameObject().AddComponent<game::UiCam>();
   BuildMenu(root->gameObject());
+  BuildBattleHud(root->gameObject());
   BuildPause(root->gameObject());
   BuildLadybirdPanel(root->gameObject());
   game::Util::ChangeLayer(root->gameObject(), kUiLayer);
@@ -183,7 +186,8 @@ void BuildLevelScene(eng::World& world) {
   BuildRegistry(world);
   // The level's own picture is the fight's scenery; the field's framed one would cover it.
   BuildBattleField(world, nullptr, false)->transform().SetPosition(kBattleFieldAt);
-  world.CreateObject("SessionAssistant")->AddComponent<game::SessionAssistant>();
+  auto* session = world.CreateObject("SessionAssistant")->AddComponent<game::SessionAssistant>();
+  session->battleOverlay = game::UiShakkingBattleState::ins.get();
   world.CreateObject("FieldAssistant")->AddComponent<game::FieldAssistant>();
   // The board's sound player: its first source is the music channel, the second the effects.
   eng::GameObject* sounds = world.CreateObject("AudioAssistant");

@@ -32,18 +32,20 @@ class BattleHooks {
   virtual void StartBattleOverlay();
   virtual void StopBattleOverlay();
 
-  virtual void SetBannerText(Banner /*text*/) {}
-  virtual void BannerIn() {}
-  virtual void BannerOut() {}
+  // The wobbling battle banner, when the level has one.
+  virtual void SetBannerText(Banner text);
+  virtual void BannerIn();
+  virtual void BannerOut();
 
   // The taken damage as floating text.
   virtual void ShowDamage(int /*damage*/, UnitType /*type*/, eng::Vector3 /*position*/) {}
 
   // Where a power ball from a chip at this board position starts, in the balls' space.
   virtual eng::Vector3 BallStart(eng::Vector3 chipWorld) const { return chipWorld; }
-  // The hero's icon, where its balls fly; none flies them to the hero's unit.
-  virtual std::optional<eng::Vector3> HeroIconPosition(int /*hero*/) const { return std::nullopt; }
-  virtual void RefreshHeroIcon(int /*hero*/) {}
+  // The hero's icon on the bar, seen from the fight's camera; none flies them to the
+  // hero's unit.
+  virtual std::optional<eng::Vector3> HeroIconPosition(int hero) const;
+  virtual void RefreshHeroIcon(int hero);
 
  private:
   bool overlayUp_ = false;

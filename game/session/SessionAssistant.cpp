@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/app/MainManager.h"
 #include "game/battle/BattleAssistant.h"
+#include "game/battle/BattleDisplay.h"
 #include "game/battle/BattleUnit.h"
 #include "game/battle/ScoreToDamage.h"
 #include "game/battle/UnitManager.h"
@@ -112,6 +113,8 @@ eng::Routine SessionAssistant::CoStartSessionB(FieldTarget sessionType) {
       break;
     default: break;
   }
+
+  BattleDisplay::Show();
 
   StartRoutine(TargetSessionB(), "TargetSessionB");
   StartRoutine(BaseSession(), "BaseSession");
