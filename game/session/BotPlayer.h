@@ -56,6 +56,8 @@ class BotPlayer : public eng::Component {
   static Result OfferAnswer() { return Result::No; }
 
   bool done() const { return outcome != Outcome::Playing; }
+  // The level's play has begun (the frames and seconds count from here).
+  bool started() const { return started_; }
   // "level N: win|loss|stuck, score S, F frames, T s".
   std::string Line() const;
   static const char* OutcomeName(Outcome o);
