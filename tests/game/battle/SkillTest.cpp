@@ -4,6 +4,7 @@
 #include "game/battle/CoolTimer.h"
 #include "game/battle/ISkill.h"
 #include "game/battle/SkillBox.h"
+#include "game/board/Chip.h"
 #include "game/data/Timer.h"
 #include "game/rules/GameSystem.h"
 
@@ -241,6 +242,26 @@ TEST_F(Skills, KillingAHeroMidSkillRemovesItsEffects) {
   EXPECT_EQ(host.world().Find("DarkBall"), nullptr);
   EXPECT_EQ(host.world().Find("DarkBurst"), nullptr);
   EXPECT_EQ(BattleUnit::actionCount, 0);
+}
+
+TEST_F(Skills, AClearedSkillChipSendsItsHeroFirstAndWithItsSkill) {
+  StartLevel(kThreeMonsterLevel);
+  battle->PlayBattleRoutine();
+  ASSERT_TRUE(RunUntil(60, [] { return !BattleUnit::HasAction(); }));
+  battle->enemyAtkTimer->Pause();
+  const int other = roster->fightingCharIdx == 4 ? 1 : roster->fightingCharIdx;
+  // A chip carrying hero 4's mark is cleared from the board.
+  auto* chip = host.world().CreateObject("Chip")->AddComponent<Chip>();
+  chip->heroIdx = 4;
+  chip->SetDestroying(true);
+  host.world().Destroy(&chip->gameObject());
+  EXPECT_TRUE(battle->IsSkillReady(4));
+  bank->AddDamageA(other, 5);
+  bank->AddDamageA(4, 5);
+  ASSERT_TRUE(RunUntil(120, [&] { return Hero(4)->IsPlayingClip("skill"); }));
+  EXPECT_TRUE(Hero(4)->skillMode);
+  EXPECT_EQ(bank->GetScore(other), 5);
+  ASSERT_TRUE(RunUntil(180, [&] { return bank->GetScore(4) == 0 && !BattleUnit::HasAction(); }));
 }
 
 }  // namespace
