@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Level 1 in the normal battle mode: one hero's skill has just come ready (its icon lit) while
-// the fighting hero's wolf leaps at the monster under the attack banner. In English and
+// the fighting hero's wolf leaps at the monster under the attack banner. In English, German and
 // Korean; with MORVANE_SCREENS set the pictures go there (docs/screens/skills*.png).
 class SkillScreens : public LobbyFixture {
  protected:
@@ -66,6 +66,7 @@ class SkillScreens : public LobbyFixture {
 
 TEST_F(SkillScreens, AReadySkillAndASkillMidCast) { Shoot("EN"); }
 TEST_F(SkillScreens, AReadySkillAndASkillMidCastInKorean) { Shoot("KO"); }
+TEST_F(SkillScreens, AReadySkillAndASkillMidCastInGerman) { Shoot("DE"); }
 
 }  // namespace
 }  // namespace game::test
