@@ -1,5 +1,7 @@
 #include "tests/game/board/PowerUpFixture.h"
 
+#include "game/board/Block.h"
+#include "game/board/BlockInterface.h"
 #include "game/board/CrossBomb.h"
 #include "game/board/SimpleBomb.h"
 #include "game/board/SlotForChip.h"
@@ -84,6 +86,43 @@ TEST_F(PowerUps, ABlastReachingAnotherPowerUpSetsItOff) {
   Settle();
   // The cross takes row 3 and column 3; the simple bomb at the row's end adds its neighbours.
   EXPECT_EQ(Picture(), (std::vector<std::string>{"...##", "#####", "...##", "...#.", "...#."}));
+}
+
+// A blast reaching a blocker: the simple bomb hits it as a neighbour clear does, the cross
+// bomb's blast with force first; a chip a branch holds is scored, and its destruction hits
+// the branch instead, so it stays unless a forced hit broke the branch first.
+TEST_F(PowerUps, BlastsHitBlockersTheirOwnWay) {
+  const struct {
+    const char* bomb;
+    int code;
+    int levelAfter;  // of a block; 0 for a broken branch
+    bool chipStays;
+  } cases[] = {
+      {"SimpleBombRed", 2, 1, false},
+      {"CrossBombRed", 3, 2, false},
+      {"SimpleBombRed", 5, 0, true},
+      {"CrossBombRed", 5, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.bomb) + " and code " + std::to_string(c.code));
+    Slot::all.clear();
+    Fill(3, 3);
+    const bool branch = c.code == 5;
+    if (!branch) host.world().Destroy(&At(0, 1)->gameObject());
+    ASSERT_NE(fields->PlaceBlock(0, 1, c.code), nullptr);
+    Put(c.bomb, 1, 1)->DestroyChip();
+    Settle();
+    Slot* cell = Slot::GetSlot(0, 1);
+    if (branch) {
+      EXPECT_FALSE(cell->block);
+    } else {
+      ASSERT_TRUE(cell->block);
+      EXPECT_EQ(cell->block->GetComponent<Block>()->level(), c.levelAfter);
+    }
+    EXPECT_EQ(At(0, 1) != nullptr, c.chipStays);
+    host.world().Destroy(&host.world().Find("Slots")->transform().gameObject());
+    host.StepFrame();
+  }
 }
 
 // Two special chips swapped into each other: b moved onto a, which the session hides.
