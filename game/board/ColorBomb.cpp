@@ -111,7 +111,7 @@ eng::Routine ColorBomb::ColorMixRoutine(eng::Ref<Chip> secondary, std::string pa
     co_await eng::WaitSeconds{0.1f};
   }
   co_await eng::WaitSeconds{0.2f};
-  if (SessionAssistant::main) SessionAssistant::main->EventCounter();
+  CountEvent();
   if (!ultra)
     for (const auto& holder : targets) {
       if (Chip* c = holder ? holder->GetChip() : nullptr) c->DestroyChip();

@@ -47,7 +47,6 @@ void CrossBomb::Awake() {
   RegisterMessageOf<eng::Ref<Chip>>("LineMix", [this](eng::Ref<Chip> c) { LineMix(c); });
 }
 
-bool CrossBomb::Has(Side s) const { return std::find(sides.begin(), sides.end(), s) != sides.end(); }
 
 std::optional<int2> CrossBomb::LeaveCell() {
   const std::optional<int2> cell = Where();
@@ -131,8 +130,7 @@ eng::Routine CrossBomb::CrossSimpleMixRoutine() {
   eng::ScopeExit release([this] { SetMatching(false); });
   SetMatching(true);
   chip->destroyable = false;
-  SessionAssistant* session = SessionAssistant::main.get();
-  if (session) session->EventCounter();
+  CountEvent();
   eng::GameObject* effect = PlayEffect("SimpleCrossMixEffect");
   AudioAssistant::Shot("CrossBombCrush");
   const std::vector<Side> list = sides;
@@ -158,7 +156,7 @@ eng::Routine CrossBomb::CrossSimpleMixRoutine() {
     static constexpr std::array<std::pair<int, int>, 8> kRing{
         {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
     for (int i = 1; i <= 11; ++i) {
-      if (session) session->EventCounter();
+      CountEvent();
       if (i == 1)
         for (auto [dx, dy] : kRing) Crush(sx + dx, sy + dy);
       else
@@ -177,7 +175,7 @@ eng::Routine CrossBomb::CrossMixRoutine() {
   eng::ScopeExit release([this] { SetMatching(false); });
   SetMatching(true);
   chip->destroyable = false;
-  if (SessionAssistant::main) SessionAssistant::main->EventCounter();
+  CountEvent();
   PlayEffect("CrossMixEffect");
   AudioAssistant::Shot("CrossBombCrush");
   chip->Minimize();

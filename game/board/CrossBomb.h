@@ -44,7 +44,6 @@ class CrossBomb : public IBomb {
   // Every ray of `rays` one cell further per `step` seconds until all have left the board.
   static eng::Routine Blast(int sx, int sy, std::vector<Side> rays, float step);
   static void FreezeRays(int sx, int sy, const std::vector<Side>& rays);
-  bool Has(Side s) const;
   // Takes the piece out of its cell, hitting the cell's blocker and jelly; the cell it left.
   std::optional<int2> LeaveCell();
 };

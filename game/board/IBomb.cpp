@@ -24,6 +24,10 @@ void IBomb::BindBomb(const std::string& chipType, const char* createClip) {
   if (anim) anim->Play(createClip);
 }
 
+void IBomb::CountEvent() {
+  if (SessionAssistant::main) SessionAssistant::main->EventCounter();
+}
+
 bool IBomb::Contains(const std::vector<eng::Ref<Chip>>& stack, const Chip& c) {
   for (const auto& r : stack)
     if (r == &c) return true;

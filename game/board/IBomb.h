@@ -34,6 +34,8 @@ class IBomb : public ChipKind {
   static void ScoreAndDestroy(Chip& c);
   // A power-up only goes off once an event after its birth has happened.
   static bool BornNow(int birth);
+  // Counts a board event of the session's.
+  static void CountEvent();
   static bool Contains(const std::vector<eng::Ref<Chip>>& stack, const Chip& c);
 
  protected:

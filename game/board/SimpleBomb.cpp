@@ -72,15 +72,14 @@ eng::Routine SimpleBomb::SimpleMixRoutine() {
   eng::ScopeExit release([this] { SetMatching(false); });
   SetMatching(true);
   chip->destroyable = false;
-  SessionAssistant* session = SessionAssistant::main.get();
-  if (session) session->EventCounter();
+  CountEvent();
   PlayEffect("SimpleMixEffect");
   AudioAssistant::Shot("BombCrush");
-  if (session) session->EventCounter();
+  CountEvent();
   chip->Minimize();
   const std::optional<int2> cell = Where();
   const int sx = cell ? cell->x : -1, sy = cell ? cell->y : -1;
-  if (session) session->EventCounter();
+  CountEvent();
   if (cell) {
     // A diamond of radius 3; the bomb's own piece is scored but cannot be destroyed.
     const int w = FieldAssistant::width(), h = FieldAssistant::height();

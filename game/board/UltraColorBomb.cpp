@@ -46,7 +46,7 @@ eng::Routine UltraColorBomb::UltraColorMixRoutine(eng::Ref<Chip> secondary, std:
   chip->destroyable = false;
   if (anim) anim->Play("UltraColorBump");
   AudioAssistant::Shot("ColorBombCrush");
-  FieldAssistant* fields = FieldAssistant::main.get();
+  const eng::Ref<FieldAssistant> fields = FieldAssistant::main;
   const int w = FieldAssistant::width(), h = FieldAssistant::height();
   const std::optional<int2> cell = Where();
   const int sx = cell ? cell->x : -1, sy = cell ? cell->y : -1;
@@ -74,7 +74,7 @@ eng::Routine UltraColorBomb::UltraColorMixRoutine(eng::Ref<Chip> secondary, std:
     }
 
   co_await eng::WaitSeconds{0.1f};
-  if (SessionAssistant::main) SessionAssistant::main->EventCounter();
+  CountEvent();
   for (const auto& target : targets) {
     Chip* c = target.get();
     if (!c || c->destroying()) continue;
