@@ -1,6 +1,7 @@
 #include "tests/game/board/BoardFixture.h"
 #include "tests/game/board/LadybirdBound.h"
 
+#include "game/board/ControlAssistant.h"
 #include "game/board/Jelly.h"
 #include "game/board/Ladybird.h"
 #include "game/board/SimpleChip.h"
@@ -115,6 +116,7 @@ TEST_P(LadybirdFlight, TapFlightAndLandingOnTheFarthestCellOfABigBoard) {
   const float dt = 1.0f / fps;
   Board(12, 12);
   UiLadyBird* panel = host.world().CreateObject("UiLadyBird")->AddComponent<UiLadyBird>();
+  ControlAssistant* input = host.world().CreateObject("ControlAssistant")->AddComponent<ControlAssistant>();
   Slot* far = Slot::GetSlot(0, 0);
   const eng::Vector3 from = Ladybird::LaunchPoint();
   const float distance = eng::Vector2::Distance(from.xy(), far->transform().position().xy());
@@ -127,6 +129,7 @@ TEST_P(LadybirdFlight, TapFlightAndLandingOnTheFarthestCellOfABigBoard) {
   host.world().Frame(dt);
   EXPECT_TRUE(GameSystem::ladyBirdTime);
   EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_FALSE(input->enabled());
   host.input().InjectTap({100, 100});
   host.world().Frame(dt);
   EXPECT_EQ(sent, 1);
@@ -138,6 +141,8 @@ TEST_P(LadybirdFlight, TapFlightAndLandingOnTheFarthestCellOfABigBoard) {
   const int landing = FramesUntil(dt, 10 * FlightFrames(distance, fps), [] { return Ladybird::targetStack.empty(); });
   ASSERT_GE(landing, 0);
   EXPECT_LE(landing, FlightFrames(distance, fps));
+  RecordProperty("landing_frames", landing);
+  RecordProperty("bound_frames", FlightFrames(distance, fps));
   EXPECT_TRUE(!doomed || doomed->destroying());
   EXPECT_GT(session->scoreA, scoreBefore);
 
@@ -147,7 +152,8 @@ TEST_P(LadybirdFlight, TapFlightAndLandingOnTheFarthestCellOfABigBoard) {
   EXPECT_LE(back, static_cast<int>(std::ceil(0.7f * fps)));
   EXPECT_TRUE(NoLadybirdLeft());
   EXPECT_EQ(CPanel::uiAnimation, 0);
-  EXPECT_EQ(FramesUntil(dt, fps, [panel] { return !panel->gameObject().activeSelf(); }) >= 0, true);
+  EXPECT_TRUE(input->enabled());
+  EXPECT_GE(FramesUntil(dt, fps, [panel] { return !panel->gameObject().activeSelf(); }), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, LadybirdFlight, ::testing::Values(30, 60));
