@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ class LadybirdFixture : public BoardFixture {
     GameSystem::ladyBirdTime = false;
     session->colorMask = {0, 1, 2, 3, 4, 5};
     session->powerups = {{"SimpleBomb", "SimpleBomb", true, 1, ""},
+                         {"ColorBomb", "ColorBomb", true, 3, ""},
                          {"RainbowHeart", "RainbowHeart", true, 4, ""},
                          {"Ladybird", "Ladybird", true, 5, ""}};
   }
@@ -65,7 +67,7 @@ class LadybirdFixture : public BoardFixture {
            host.world().FindObjectsOfType<Ladybird>().empty();
   }
 
-  enum class Untargeted { SetOff, MixBomb, MixLadybird, Booster };
+  enum class Untargeted { SetOff, MixBomb, MixLadybird, Booster, ColourMix, RainbowMix };
 
   // Makes ladybirds the way each maker does, on a 9 x 9 board.
   void Make(Untargeted kind) {
@@ -87,6 +89,18 @@ class LadybirdFixture : public BoardFixture {
         session->EventCounter();
         partner->HideChip(false);
         host.world().SendMessage(bird->gameObject(), "LadybirdsMix", eng::Ref<Chip>(partner));
+        break;
+      }
+      case Untargeted::ColourMix:
+      case Untargeted::RainbowMix: {
+        // Mixes that plant ladybirds in cells and set them off there.
+        const bool colour = kind == Untargeted::ColourMix;
+        Chip* mixer = Place(colour ? "ColorBombBlue" : "RainbowHeartBlue", 4, 4, at(4, 4));
+        Chip* partner = Place("LadybirdYellow", 4, 5, at(4, 5));
+        host.StepFrame();
+        session->EventCounter();
+        partner->HideChip(false);
+        host.world().SendMessage(mixer->gameObject(), colour ? "ColorMix" : "RainbowMix", eng::Ref<Chip>(partner));
         break;
       }
       case Untargeted::Booster: {
@@ -159,8 +173,9 @@ TEST_P(LadybirdFlight, TapFlightAndLandingOnTheFarthestCellOfABigBoard) {
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, LadybirdFlight, ::testing::Values(30, 60));
 
 TEST_F(LadybirdFixture, EveryUntargetedLadybirdLands) {
-  // Ladybirds nobody aims: one set off on the board, the swarms of both mixes and one of the
-  // start-up booster, which starts on a circle of radius 6 about the board's middle.
+  // Ladybirds nobody aims: one set off on the board, the swarms of both ladybird mixes, one of
+  // the start-up booster (on a circle of radius 6 about the board's middle), and those that a
+  // colour-bomb mix and a rainbow mix plant in cells and set off.
   struct Case {
     const char* name;
     Untargeted kind;
@@ -168,17 +183,24 @@ TEST_F(LadybirdFixture, EveryUntargetedLadybirdLands) {
   } cases[] = {{"set off on the board", Untargeted::SetOff, 1},
                {"mixed with a bomb", Untargeted::MixBomb, 5},
                {"mixed with a ladybird", Untargeted::MixLadybird, 10},
-               {"start-up booster", Untargeted::Booster, 1}};
+               {"start-up booster", Untargeted::Booster, 1},
+               {"planted by a colour-bomb mix", Untargeted::ColourMix, 6},
+               {"planted by a rainbow mix", Untargeted::RainbowMix, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Board(9, 9);
     Make(c.kind);
-    host.StepFrame();
-    EXPECT_GE(static_cast<int>(host.world().FindObjectsOfType<Ladybird>().size()), c.birds);
     // Every flight is bounded by the longest one across the area, after the mix's wait and
-    // with the planted bombs' own blasts.
+    // with the planted power-ups' own blasts.
     const int bound = 3 * 60 + FlightFrames(16, 60);
-    EXPECT_TRUE(host.UpdateUntil(bound, [this] { return Settled(); }));
+    int most = 0;
+    int frames = 0;
+    for (; frames < bound && !(frames > 0 && Settled()); ++frames) {
+      host.StepFrame();
+      most = std::max(most, static_cast<int>(host.world().FindObjectsOfType<Ladybird>().size()));
+    }
+    EXPECT_GE(most, c.birds);
+    EXPECT_LT(frames, bound);
     EXPECT_TRUE(NoLadybirdLeft());
     EXPECT_EQ(session->matching, 0);
     EXPECT_EQ(session->gravity, 0);
