@@ -5,7 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/app/LevelShortcut.h"
+#include "engine/ui/UIRoot.h"
 #include "game/battle/BattleAssistant.h"
+#include "game/battle/BattleUnit.h"
+#include "game/battle/UiHeroIcon.h"
+#include "game/battle/UiItemHeroIcon.h"
 #include "game/board/AnimationAssistant.h"
 #include "game/board/ControlAssistant.h"
 #include "game/board/Slot.h"
@@ -109,6 +113,7 @@ void BotPlayer::StartDrag(const Move& move) {
   swapEventBeforeDrag_ = SessionAssistant::main->swapEvent;
   dragStep_ = 1;
   ++swaps;
+  tappedSinceSwap_ = false;
   StepDrag();
 }
 
@@ -123,6 +128,28 @@ void BotPlayer::StepDrag() {
     default: break;
   }
   dragStep_ = dragStep_ >= 3 ? 0 : dragStep_ + 1;
+}
+
+UiItemHeroIcon* BotPlayer::ReadyIcon() {
+  const UiHeroIcon* bar = UiHeroIcon::ins.get();
+  if (!bar || !bar->dicUiItemHeroIcon) return nullptr;
+  for (const auto& [hero, ref] : *bar->dicUiItemHeroIcon) {
+    UiItemHeroIcon* icon = ref.get();
+    if (!icon || !icon->gameObject().activeInHierarchy()) continue;
+    const BattleUnit* unit = icon->battleUnit.get();
+    if (unit && unit->isLive && unit->IsSkillReady()) return icon;
+  }
+  return nullptr;
+}
+
+bool BotPlayer::TapIcon(const UiItemHeroIcon& icon) {
+  const eng::UIRoot* root = icon.gameObject().GetComponentInParent<eng::UIRoot>();
+  const eng::Camera* cam = root ? root->camera() : nullptr;
+  if (!cam) return false;
+  const eng::Vector3 at = cam->WorldToScreenPoint(icon.transform().position());
+  const bool touch = ControlAssistant::main && ControlAssistant::main->isMobilePlatform;
+  world().input().InjectTap({at.x, at.y}, touch ? eng::PointerKind::Touch : eng::PointerKind::Mouse);
+  return true;
 }
 
 void BotPlayer::Update() {
@@ -169,6 +196,13 @@ void BotPlayer::Update() {
     swapEventBeforeDrag_ = -1;
   }
   if (s->turnOfHero <= 0) return;
+  if (!tappedSinceSwap_)
+    if (const UiItemHeroIcon* icon = ReadyIcon(); icon && TapIcon(*icon)) {
+      tappedSinceSwap_ = true;
+      ++skillTaps;
+      quiet_ = 0;
+      return;
+    }
   const std::vector<Move> moves = s->FindMoves();
   if (const Move* m = Best(moves)) {
     quiet_ = 0;

@@ -16,11 +16,12 @@ class World;
 namespace game {
 
 struct Move;
+class UiItemHeroIcon;
 
 // Plays a level the way a player would, for headless runs and replays: once the board has
-// been quiet for half a second it drags the hint finder's best move with the pointer through
-// the input module, so the board's own input reads it like a player's, and it declines every
-// offer, so each level ends. It never switches on auto play, which refuses the player's swaps.
+// been quiet for half a second it taps a hero's icon when the hero's skill is ready, or else
+// drags the hint finder's best move with the pointer through the input module, so the board's
+// own input reads it like a player's; and it declines every offer, so each level ends. It never switches on auto play, which refuses the player's swaps.
 // It lives across scene loads and reports the level's outcome once it is decided.
 class BotPlayer : public eng::Component {
  public:
@@ -44,6 +45,7 @@ class BotPlayer : public eng::Component {
   double seconds = 0;   // game seconds over those frames
   int swaps = 0;        // drags made
   int refused = 0;      // drags the board did not take
+  int skillTaps = 0;    // taps on a hero's icon whose skill was ready
 
   static BotPlayer* Create(eng::World& world, int level);
   // A bot for level N and the start-up shortcut that opens the level on the fresh record once
@@ -74,6 +76,9 @@ class BotPlayer : public eng::Component {
   bool Quiet();
   void StartDrag(const Move& move);
   void StepDrag();
+  // The first icon on the hero bar whose living hero has its skill ready.
+  static UiItemHeroIcon* ReadyIcon();
+  bool TapIcon(const UiItemHeroIcon& icon);
 
   bool started_ = false;
   bool decided_ = false;
@@ -89,6 +94,8 @@ class BotPlayer : public eng::Component {
   int dragStep_ = 0;
   eng::Vector2 dragFrom_{};
   eng::Vector2 dragTo_{};
+  // One skill tap between two swaps, so a tap the bar does not take cannot stall play.
+  bool tappedSinceSwap_ = false;
   int turnsBeforeDrag_ = 0;
   int swapEventBeforeDrag_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "game/app/GameCamera.h"
 #include "game/app/SceneLoader.h"
 #include "game/battle/BattleUnit.h"
+#include "game/battle/SkillBox.h"
 #include "game/battle/UnitLife.h"
 #include "game/battle/UnitManager.h"
 #include "game/board/AnimationAssistant.h"
@@ -149,6 +150,7 @@ struct BotLine {
   int swaps = 0;
   int refused = 0;
   int heldFrames = 0;  // frames the fight held the board
+  int skillTaps = 0;
 };
 
 // Level 1 takes the bot 2000 to 4000 frames; the bound only stops a hang.
@@ -181,6 +183,7 @@ BotLine PlayLevel(int level, uint64_t seed, bool quick = true, const std::functi
     out.line = bot->Line();
     out.swaps = bot->swaps;
     out.refused = bot->refused;
+    out.skillTaps = bot->skillTaps;
   }
   world.NotifyApplicationQuit();
   Slot::all.clear();
@@ -206,6 +209,28 @@ TEST(BotPlayer, WinsLevelOneWhileTheFightHoldsTheBoard) {
   EXPECT_EQ(run.outcome, BotPlayer::Outcome::Win) << run.line;
   EXPECT_EQ(run.refused, 0) << run.line;
   EXPECT_GT(run.heldFrames, 0);
+}
+
+// Skill counts left on the party.
+int SkillCounts() {
+  int n = 0;
+  if (UnitManager::ins)
+    for (BattleUnit* h : UnitManager::ins->GetHeroAll())
+      if (h->skillBox) n += h->skillBox->skillCount();
+  return n;
+}
+
+TEST(BotPlayer, TapsAHerosIconWhenItsSkillIsReadyAndTheSkillIsSpent) {
+  // Seed 2 plays level 1 long enough for skills to come ready.
+  int uses = 0, last = -1;
+  const BotLine run = PlayLevel(1, 2, true, [&](BotPlayer&) {
+    const int now = SkillCounts();
+    if (last >= 0 && now < last) uses += last - now;
+    last = now;
+  });
+  EXPECT_EQ(run.outcome, BotPlayer::Outcome::Win) << run.line;
+  ASSERT_GT(run.skillTaps, 0) << run.line;
+  EXPECT_EQ(uses, run.skillTaps);
 }
 
 TEST(BotPlayer, ALevelThatNeitherWinsNorLosesIsStuck) {
