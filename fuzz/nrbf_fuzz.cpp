@@ -2,10 +2,13 @@
 // error; a value must also survive writing and reading again unchanged.
 #include <cstddef>
 #include <cstdint>
+#include <bit>
 #include <cstdlib>
 #include <span>
 #include <vector>
 
+#include "engine/nrbf/NrbfDirect.h"
+#include "engine/nrbf/NrbfParser.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
 
@@ -68,6 +71,58 @@ void ReadEachKind(std::span<const std::uint8_t> data) {
   }
 }
 
+// Equal to the bit, so a NaN read both ways compares equal.
+bool SameBits(const FieldValue& a, const FieldValue& b) {
+  if (a.index() != b.index()) return false;
+  switch (a.index()) {
+    case 0: return std::get<bool>(a) == std::get<bool>(b);
+    case 1: return std::get<std::int32_t>(a) == std::get<std::int32_t>(b);
+    case 2: return std::get<std::int64_t>(a) == std::get<std::int64_t>(b);
+    case 3: return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    default: return std::bit_cast<std::uint64_t>(std::get<double>(a)) == std::bit_cast<std::uint64_t>(std::get<double>(b));
+  }
+}
+
+// The one-pass reads take a stream only when the general reader reads it the same way, to the
+// same end.
+void CheckDirectReads(std::span<const std::uint8_t> data) {
+  ClassTable direct;
+  if (auto end = ReadDictionaryDirect(data, 0, direct)) {
+    NrbfReader r(data);
+    auto general = r.ReadClassTableGeneral();
+    if (!general || r.Offset() != *end || general->classes.size() != direct.classes.size() ||
+        general->entries.size() != direct.entries.size() || general->values.size() != direct.values.size()) {
+      std::abort();
+    }
+    for (std::size_t i = 0; i < direct.classes.size(); ++i)
+      if (general->classes[i].name != direct.classes[i].name || general->classes[i].members != direct.classes[i].members)
+        std::abort();
+    for (std::size_t i = 0; i < direct.entries.size(); ++i) {
+      const auto &g = general->entries[i], &d = direct.entries[i];
+      if (g.key != d.key || g.cls != d.cls || g.firstValue != d.firstValue) std::abort();
+    }
+    for (std::size_t i = 0; i < direct.values.size(); ++i)
+      if (!SameBits(general->values[i], direct.values[i])) std::abort();
+  }
+  const std::pair<std::string_view, PrimitiveType> boxes[] = {{kInt32Name, PrimitiveType::Int32},
+                                                              {kBooleanName, PrimitiveType::Boolean},
+                                                              {kInt64Name, PrimitiveType::Int64},
+                                                              {kSingleName, PrimitiveType::Single}};
+  for (const auto& [name, type] : boxes) {
+    std::uint64_t bits = 0;
+    auto end = ReadBoxedDirect(data, 0, name, type, bits);
+    if (!end) continue;
+    auto s = ParseStream(data, 0);
+    if (!s || s->end != *end) std::abort();
+    const Object* root = s->Find(s->rootId);
+    if (!root || root->kind != Object::Kind::Class || s->layouts[root->layout].name != name) std::abort();
+    const int at = s->layouts[root->layout].IndexOf("m_value");
+    if (at < 0) std::abort();
+    const Slot& slot = s->SlotsOf(*root)[static_cast<std::size_t>(at)];
+    if (slot.kind != Slot::Kind::Primitive || slot.type != type || slot.bits != bits) std::abort();
+  }
+}
+
 // The save's own order of streams, as far as the bytes allow.
 void ReadAsSave(std::span<const std::uint8_t> data) {
   NrbfReader r(data);
@@ -86,6 +141,7 @@ void ReadAsSave(std::span<const std::uint8_t> data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   ReadEachKind(bytes);
+  CheckDirectReads(bytes);
   ReadAsSave(bytes);
   return 0;
 }

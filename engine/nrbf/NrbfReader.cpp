@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/log/Utf8Text.h"
+#include "engine/nrbf/NrbfDirect.h"
 #include "engine/nrbf/NrbfFormat.h"
 
 namespace eng::nrbf {
@@ -76,18 +77,23 @@ Expected<const Object*> Referenced(const ParsedStream& s, const Slot& slot, std:
 }
 
 template <typename T>
+T FromBits(std::uint64_t bits) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return bits != 0;
+  } else if constexpr (std::is_same_v<T, float>) {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+  } else {
+    return static_cast<T>(bits);
+  }
+}
+
+template <typename T>
 Expected<T> Boxed(const ParsedStream& s, std::string_view name, PrimitiveType type) {
   auto root = Root(s, name, false);
   if (!root) return root.error();
   auto bits = PrimitiveMember(s, **root, "m_value", type);
   if (!bits) return bits.error();
-  if constexpr (std::is_same_v<T, bool>) {
-    return *bits != 0;
-  } else if constexpr (std::is_same_v<T, float>) {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(*bits));
-  } else {
-    return static_cast<T>(*bits);
-  }
+  return FromBits<T>(*bits);
 }
 
 Expected<FieldValue> FieldOf(const Slot& slot, std::string_view member) {
@@ -258,21 +264,24 @@ Expected<T> NrbfReader::Next(Extract extract) {
   }
 }
 
-Expected<std::int32_t> NrbfReader::ReadInt32() {
-  return Next<std::int32_t>([](const ParsedStream& s) { return Boxed<std::int32_t>(s, kInt32Name, PrimitiveType::Int32); });
+template <typename T>
+Expected<T> NrbfReader::ReadBoxed(std::string_view name, PrimitiveType type) {
+  // The runtime's own layout is read in one pass; any other, and every fault, by the general reader.
+  std::uint64_t bits = 0;
+  if (auto end = ReadBoxedDirect(bytes_, pos_, name, type, bits)) {
+    pos_ = *end;
+    return FromBits<T>(bits);
+  }
+  return Next<T>([name, type](const ParsedStream& s) { return Boxed<T>(s, name, type); });
 }
 
-Expected<bool> NrbfReader::ReadBoolean() {
-  return Next<bool>([](const ParsedStream& s) { return Boxed<bool>(s, kBooleanName, PrimitiveType::Boolean); });
-}
+Expected<std::int32_t> NrbfReader::ReadInt32() { return ReadBoxed<std::int32_t>(kInt32Name, PrimitiveType::Int32); }
 
-Expected<std::int64_t> NrbfReader::ReadInt64() {
-  return Next<std::int64_t>([](const ParsedStream& s) { return Boxed<std::int64_t>(s, kInt64Name, PrimitiveType::Int64); });
-}
+Expected<bool> NrbfReader::ReadBoolean() { return ReadBoxed<bool>(kBooleanName, PrimitiveType::Boolean); }
 
-Expected<float> NrbfReader::ReadSingle() {
-  return Next<float>([](const ParsedStream& s) { return Boxed<float>(s, kSingleName, PrimitiveType::Single); });
-}
+Expected<std::int64_t> NrbfReader::ReadInt64() { return ReadBoxed<std::int64_t>(kInt64Name, PrimitiveType::Int64); }
+
+Expected<float> NrbfReader::ReadSingle() { return ReadBoxed<float>(kSingleName, PrimitiveType::Single); }
 
 Expected<std::string> NrbfReader::ReadString() {
   return Next<std::string>([](const ParsedStream& s) -> Expected<std::string> {
@@ -288,7 +297,21 @@ Expected<std::vector<std::int32_t>> NrbfReader::ReadInt32List() {
   return Next<std::vector<std::int32_t>>([this](const ParsedStream& s) { return ListOf(s, bytes_); });
 }
 
-Expected<ClassTable> NrbfReader::ReadClassTable() { return Next<ClassTable>(DictionaryOf); }
+Expected<ClassTable> NrbfReader::ReadClassTable() {
+  // The runtime's own layout is read in one pass; any other, and every fault, by the general reader.
+  try {
+    ClassTable table;
+    if (auto end = ReadDictionaryDirect(bytes_, pos_, table)) {
+      pos_ = *end;
+      return table;
+    }
+  } catch (const std::exception&) {
+    // Out of memory: the general reader reports it.
+  }
+  return ReadClassTableGeneral();
+}
+
+Expected<ClassTable> NrbfReader::ReadClassTableGeneral() { return Next<ClassTable>(DictionaryOf); }
 
 Expected<Entries<ClassRecord>> NrbfReader::ReadClassDictionary() {
   auto table = ReadClassTable();

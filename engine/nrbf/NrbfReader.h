@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/nrbf/NrbfParser.h"
@@ -34,10 +35,14 @@ class NrbfReader {
   Expected<Entries<ClassRecord>> ReadClassDictionary();
   // The same dictionary with each class's member names kept once: the fast form for many entries.
   Expected<ClassTable> ReadClassTable();
+  // The same through the general object graph alone, whatever the layout.
+  Expected<ClassTable> ReadClassTableGeneral();
 
  private:
   template <typename T, typename Extract>
   Expected<T> Next(Extract extract);
+  template <typename T>
+  Expected<T> ReadBoxed(std::string_view name, PrimitiveType type);
 
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;

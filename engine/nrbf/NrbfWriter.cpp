@@ -58,7 +58,38 @@ ClassTable ToTable(std::span<const std::pair<std::int32_t, ClassRecord>> entries
   return table;
 }
 
+// Little-endian stores into room already made: the dictionaries' records are many and short.
+std::uint8_t* Put8(std::uint8_t* p, std::uint8_t v) {
+  *p = v;
+  return p + 1;
+}
+std::uint8_t* Put32(std::uint8_t* p, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+  return p + 4;
+}
+std::uint8_t* Put64(std::uint8_t* p, std::uint64_t u) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+  return p + 8;
+}
+std::size_t FieldSize(const FieldValue& v) { return PrimitiveSize(TypeOf(v)); }
+std::uint8_t* PutField(std::uint8_t* p, const FieldValue& v) {
+  switch (v.index()) {
+    case 0: return Put8(p, std::get<bool>(v) ? 1 : 0);
+    case 1: return Put32(p, std::get<std::int32_t>(v));
+    case 2: return Put64(p, static_cast<std::uint64_t>(std::get<std::int64_t>(v)));
+    case 3: return Put32(p, std::bit_cast<std::int32_t>(std::get<float>(v)));
+    default: return Put64(p, std::bit_cast<std::uint64_t>(std::get<double>(v)));
+  }
+}
+
 }  // namespace
+
+std::uint8_t* NrbfWriter::Grow(std::size_t n) {
+  const std::size_t at = out_.size();
+  out_.resize(at + n);
+  return out_.data() + at;
+}
 
 NrbfWriter::NrbfWriter(std::string libraryName) : library_(std::move(libraryName)) {}
 
@@ -179,15 +210,6 @@ void NrbfWriter::WriteInt32List(std::span<const std::int32_t> values) {
 
 void NrbfWriter::FieldType(const FieldValue& v) { Byte(static_cast<std::uint8_t>(TypeOf(v))); }
 
-void NrbfWriter::FieldValueBytes(const FieldValue& v) {
-  switch (v.index()) {
-    case 0: Byte(std::get<bool>(v) ? 1 : 0); break;
-    case 1: Int32(std::get<std::int32_t>(v)); break;
-    case 2: Int64(std::get<std::int64_t>(v)); break;
-    case 3: Int32(std::bit_cast<std::int32_t>(std::get<float>(v))); break;
-    default: Int64(std::bit_cast<std::int64_t>(std::get<double>(v))); break;
-  }
-}
 
 void NrbfWriter::WriteClassDictionary(
     std::string_view valueClass, std::span<const std::pair<std::int32_t, ClassRecord>> entries) {
@@ -273,15 +295,16 @@ void NrbfWriter::WriteClassDictionary(std::string_view valueClass, const ClassTa
         Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
         Text(valueClass);
         Int32(libraryId);
+        Int32(e.key);
+        valueIds.push_back(++nextId);
+        Record(RecordType::MemberReference);
+        Int32(valueIds.back());
       } else {
-        Record(RecordType::ClassWithId);
-        Int32(pairId);
-        Int32(pairMetaId);
+        valueIds.push_back(++nextId);
+        std::uint8_t* p = Grow(18);
+        p = Put32(Put32(Put8(p, static_cast<std::uint8_t>(RecordType::ClassWithId)), pairId), pairMetaId);
+        Put32(Put8(Put32(p, e.key), static_cast<std::uint8_t>(RecordType::MemberReference)), valueIds.back());
       }
-      Int32(e.key);
-      valueIds.push_back(++nextId);
-      Record(RecordType::MemberReference);
-      Int32(valueIds.back());
     }
 
     // The runtime describes a class once per class and member types: the id of its first object.
@@ -291,18 +314,25 @@ void NrbfWriter::WriteClassDictionary(std::string_view valueClass, const ClassTa
       std::int32_t id;
     };
     std::vector<Described> described;
-    std::vector<PrimitiveType> types;
+    std::size_t last = 0;  // runs of one class and member types are the rule
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const ClassTable::Entry& e = entries[i];
       const ClassTable::Class& cls = table.classes[e.cls];
       const FieldValue* values = table.ValuesOf(e);
       const std::size_t members = cls.members.size();
-      types.clear();
-      for (std::size_t k = 0; k < members; ++k) types.push_back(TypeOf(values[k]));
       const std::int32_t id = valueIds[i];
-      auto it = std::find_if(described.begin(), described.end(),
-                             [&](const Described& d) { return d.cls == e.cls && d.types == types; });
+      auto same = [&](const Described& d) {
+        if (d.cls != e.cls || d.types.size() != members) return false;
+        for (std::size_t k = 0; k < members; ++k)
+          if (d.types[k] != TypeOf(values[k])) return false;
+        return true;
+      };
+      auto it = last < described.size() && same(described[last]) ? described.begin() + static_cast<long>(last)
+                                                                  : std::find_if(described.begin(), described.end(), same);
       if (it == described.end()) {
+        std::vector<PrimitiveType> types;
+        for (std::size_t k = 0; k < members; ++k) types.push_back(TypeOf(values[k]));
+        last = described.size();
         described.push_back({e.cls, types, id});
         Record(RecordType::ClassWithMembersAndTypes);
         Int32(id);
@@ -313,11 +343,13 @@ void NrbfWriter::WriteClassDictionary(std::string_view valueClass, const ClassTa
         for (PrimitiveType t : types) Byte(static_cast<std::uint8_t>(t));
         Int32(libraryId);
       } else {
-        Record(RecordType::ClassWithId);
-        Int32(id);
-        Int32(it->id);
+        last = static_cast<std::size_t>(it - described.begin());
+        Put32(Put32(Put8(Grow(9), static_cast<std::uint8_t>(RecordType::ClassWithId)), id), it->id);
       }
-      for (std::size_t k = 0; k < members; ++k) FieldValueBytes(values[k]);
+      std::size_t size = 0;
+      for (std::size_t k = 0; k < members; ++k) size += FieldSize(values[k]);
+      std::uint8_t* p = Grow(size);
+      for (std::size_t k = 0; k < members; ++k) p = PutField(p, values[k]);
     }
   }
   End();

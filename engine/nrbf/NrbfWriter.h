@@ -48,7 +48,8 @@ class NrbfWriter {
   void End();
   void BoxedPrimitive(std::string_view typeName, PrimitiveType type, std::uint64_t bits);
   void FieldType(const FieldValue& v);
-  void FieldValueBytes(const FieldValue& v);
+  // Room for n more bytes at the end; where it starts.
+  std::uint8_t* Grow(std::size_t n);
 
   std::string library_;
   std::vector<std::uint8_t> out_;
