@@ -257,17 +257,26 @@ TEST_F(Blockers, WeedsGrowAfterASwapThatBrokeNone) {
   EXPECT_EQ(Weed::lastWeedCrush, 9);
 }
 
-TEST_F(Blockers, ShippedLevelsWithBlockersBuildWithoutErrors) {
+TEST_F(Blockers, WorldOnesLevelsWithBlockersOrJellyBuildWithoutErrors) {
   const std::string dir = std::string(MORVANE_ASSETS_DIR) + "/levels/";
-  for (int level : {41, 49, 52, 64}) {
+  int levels = 0;
+  for (int level = 1; level <= 75; ++level) {
     SCOPED_TRACE(level);
     auto read = LevelFile::ReadFile(dir + LevelFile::FileName(level));
     ASSERT_TRUE(read) << read.error;
+    const LevelProfile& p = *read.profile;
+    int blockers = 0, jellies = 0;
+    for (int x = 0; x < p.width; ++x)
+      for (int r = 0; r < p.height; ++r) {
+        if (!p.GetSlot(x, r)) continue;
+        blockers += p.GetBlock(x, r) > 0;
+        jellies += p.target == FieldTarget::Jelly && p.GetJelly(x, r) > 0;
+      }
+    if (blockers == 0 && jellies == 0) continue;
+    ++levels;
     LevelProfile::main = read.profile;
     BlockCnt::Reset();
-    int blockers = 0;
-    for (int x = 0; x < read.profile->width; ++x)
-      for (int r = 0; r < read.profile->height; ++r) blockers += read.profile->GetSlot(x, r) && read.profile->GetBlock(x, r) > 0;
+    JellyCnt::Reset();
     eng::LogCapture log;
     eng::RoutineHandle h = fields->StartLevelA();
     host.UpdateUntil(900, [&] { return !h.IsRunning(); });
@@ -275,7 +284,9 @@ TEST_F(Blockers, ShippedLevelsWithBlockersBuildWithoutErrors) {
     host.StepFrame();
     EXPECT_EQ(log.Count(spdlog::level::err), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
     EXPECT_EQ(BlockCnt::live, blockers);
+    EXPECT_EQ(JellyCnt::live, jellies);
   }
+  EXPECT_GE(levels, 40);  // jelly from 26, then blocks, weeds, branches and the sugar levels' mix
 }
 
 }  // namespace
