@@ -79,7 +79,11 @@ bool AnimationAssistant::ExchangeNow(Chip* a, Chip* b, bool needHero) {
 
 void AnimationAssistant::Explode(eng::Vector3 center, float radius, float force) {
   if (radius <= 0) return;
-  for (Chip* c : world().FindObjectsOfType<Chip>()) {
+  // Only a piece in a cell moves by its impulse, so the cells are walked rather than every
+  // component of the scene: blasts push many times a frame.
+  for (const auto& [key, cell] : Slot::all) {
+    Chip* c = cell ? cell->GetChip() : nullptr;
+    if (!c) continue;
     eng::Vector3 d = c->transform().position() - center;
     float dist = d.Magnitude();
     if (dist > radius) continue;

@@ -155,8 +155,11 @@ BlockInterface* FieldAssistant::GetBlock(int x, int y) {
 }
 
 void FieldAssistant::JellyCrush(int x, int y) {
-  if (eng::GameObject* go = world().Find("Jelly_" + std::to_string(x) + "x" + std::to_string(y)))
-    world().SendMessage(*go, "JellyCrush", {}, false);
+  // The jelly named after the cell is the one placed under it and linked to it, so the cell
+  // finds it without a search of the whole scene (blasts hit many cells in one frame).
+  Slot* s = Slot::GetSlot(x, y);
+  Jelly* jelly = s ? s->jelly.get() : nullptr;
+  if (jelly && jelly->gameObject().activeInHierarchy()) world().SendMessage(jelly->gameObject(), "JellyCrush", {}, false);
 }
 
 }  // namespace game

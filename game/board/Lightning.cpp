@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "game/board/ContentAssistant.h"
+#include "game/board/Slot.h"
 #include "game/session/SessionAssistant.h"
 
 #include <algorithm>
@@ -35,7 +36,11 @@ void Lightning::Start() {
     line->sortingLayerName = sortingLayer;
     line->sortingOrder = sortingOrder;
   }
-  if (eng::GameObject* slots = world().Find("Slots")) transform().SetParent(&slots->transform(), true);
+  // Under the board's root "Slots", known to the cells, rather than searched for by name.
+  eng::Transform* slots = Slot::folder ? Slot::folder.get() : nullptr;
+  if (!slots)
+    if (eng::GameObject* found = world().Find("Slots")) slots = &found->transform();
+  if (slots) transform().SetParent(slots, true);
   transform().SetLocalScale({1, 1, 1});
 }
 
