@@ -3,6 +3,7 @@
 #include "content/battle/BattleHud.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/board/BoardTemplates.h"
+#include "content/level/EndPopups.h"
 #include "content/level/LadybirdPanel.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
@@ -31,7 +32,6 @@
 #include "game/session/FieldCam.h"
 #include "game/session/GameField.h"
 #include "game/session/SessionAssistant.h"
-#include "game/session/UiPause.h"
 #include "game/ui/PRealTimeAnimation.h"
 #include "game/ui/UiCam.h"
 #include "game/ui/Util.h"
@@ -126,46 +126,13 @@ void BuildMenu(eng::GameObject& root) {
   button->AddComponent<game::UiButtonSound>();
 }
 
-void BuildPause(eng::GameObject& root) {
-  eng::GameObject* go = Child(root, "UiPause");
-  auto* panel = go->AddComponent<eng::UIPanel>();
-  panel->depth = style::kDepthPopup;
-  auto* pause = go->AddComponent<game::UiPause>();
-  pause->myPanel = panel;
-  eng::GameObject* body = Child(*go, "Body");
-  eng::GameObject* animated = Child(*body, "Animation");
-  auto* animation = animated->AddComponent<eng::Animation>();
-  animation->playAutomatically = false;
-  animation->AddClip(PopClip("ShowPopup", true));
-  animation->AddClip(PopClip("HidePopup", false));
-  animated->AddComponent<PanelAlphaRelay>();
-  pause->tnBody = &body->transform();
-  pause->animBody = animated->AddComponent<game::PRealTimeAnimation>();
-
-  eng::GameObject* bg = Child(*animated, "BG");
-  MakeTappableSprite(*bg, style::kSpritePanel, 600, 440, eng::Color::White(), 0);
-  MakeSprite(*Child(*bg, "Ribbon", {0, 200}), "TitleRibbon", 420, 100, eng::Color::White(), 1);
-  pause->lbTitle = AddLabel(*bg, "Title", {0, 208}, 320, 56, style::kFontTitle, style::kTextOnGold, 2);
-  const float half = style::kButtonWidth / 2.0f + style::kGap / 2.0f;
-  eng::Ref<game::UiPause> self = pause;
-  auto answer = [self](game::Result r) {
-    return [self, r] {
-      if (self) self->Select(r);
-    };
-  };
-  pause->lbWorld = MakeButton(*bg, "BtnWorld", style::kSpriteButtonCancel, {-half, 40}, answer(game::Result::GoToWorld));
-  pause->lbSmith = MakeButton(*bg, "BtnSmith", style::kSpriteButtonCancel, {half, 40}, answer(game::Result::GoToUpgrade));
-  pause->lbRetry = MakeButton(*bg, "BtnRetry", style::kSpriteButtonCancel, {-half, -90}, answer(game::Result::TryAgain));
-  pause->lbResume = MakeButton(*bg, "BtnResume", style::kSpriteButtonOk, {half, -90}, answer(game::Result::No));
-}
-
 void BuildLevelUi(eng::World& world) {
   eng::UIRoot* root = eng::UIRoot::Create(world, "Level UI Root", 5);
   root->camera()->gameObject().AddComponent<game::UiCam>();
   BuildMenu(root->gameObject());
   BuildBattleHud(root->gameObject());
-  BuildPause(root->gameObject());
   BuildLadybirdPanel(root->gameObject());
+  BuildEndPopups(world, root->gameObject());
   game::Util::ChangeLayer(root->gameObject(), kUiLayer);
 }
 

@@ -2,6 +2,7 @@
 #include "content/lobby/LobbyScenes.h"
 
 #include "content/level/LevelScene.h"
+#include "content/level/EndPopups.h"
 #include "content/lobby/InventoryScreen.h"
 #include "content/lobby/ItemPopups.h"
 #include "content/lobby/MapTemplates.h"
@@ -145,6 +146,7 @@ void BuildLobby(eng::World& world, bool devTools) {
   if (popups) BuildItemPopups(world, popups->transform());
   if (popups) BuildShopPopups(world, popups->transform());
   if (popups) BuildOptionPopups(world, popups->transform());
+  if (popups) BuildNoMoreHeart(world, *popups);
   world.resources().Instantiate("UI/UILoading", popups ? &popups->transform() : &rootGo.transform());
   game::Util::ChangeLayer(rootGo, kUiLayer);
 

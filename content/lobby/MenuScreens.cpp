@@ -89,12 +89,37 @@ Counter AddCounter(eng::GameObject& parent, const char* name, const char* icon, 
   return {anim, value};
 }
 
+// The kill mark's two clips: out of sight, and stamped over the monster.
+eng::ClipHandle KillClip(const char* name, bool stamp) {
+  auto clip = std::make_shared<eng::AnimationClip>();
+  clip->name = name;
+  clip->length = stamp ? 0.35f : 0.01f;
+  auto scale = stamp ? AnimationCurve::Linear({{0, 0}, {0.2f, 1.3f}, {0.35f, 1}}) : AnimationCurve::Linear({{0, 0}, {0.01f, 0}});
+  clip->Curve("Kill", ClipProperty::ScaleX, scale).Curve("Kill", ClipProperty::ScaleY, scale);
+  return clip;
+}
+
+// A monster's card: the monster itself in a frame, its name, and its HP and attack.
 eng::GameObject* BuildCard(eng::World& world) {
   eng::GameObject* go = world.CreateObject("ItemPauseMonter");
-  MakeSprite(*go, "MonsterCard", 110, 140, eng::Color::White(), 6);
+  MakeSprite(*go, "MonsterCard", 120, 180, eng::Color::White(), 6);
   auto* card = go->AddComponent<game::ItemPauseMonter>();
-  card->spFace = MakeSprite(*Child(*go, "Face", {0, 15}), "MonsterBlob", 84, 84, eng::Color::White(), 7);
-  card->lbName = Text(*go, "Name", {0, -50}, 100, 30, 20, style::kTextLight, 8, true);
+  // A model scale of 100 fills the frame's picture window.
+  eng::GameObject* stage = Child(*go, "Stage", {0, -12});
+  stage->transform().SetLocalScale({0.5f, 0.5f, 1});
+  card->tnMonster = &Child(*stage, "Monster")->transform();
+  card->lbName = Text(*go, "Name", {0, -26}, 112, 28, 19, style::kTextLight, 8, true);
+  eng::GameObject* desc = Child(*go, "Desc", {0, -62});
+  card->tnDescRoot = &desc->transform();
+  MakeSprite(*Child(*desc, "HpIcon", {-38, 11}), "ResHeart", 20, 20, eng::Color::White(), 8);
+  card->lbHp = Text(*desc, "Hp", {10, 11}, 80, 22, 17, style::kTextLight, 8, true);
+  MakeSprite(*Child(*desc, "AtkIcon", {-38, -12}), "InventoryAtk", 20, 20, eng::Color::White(), 8);
+  card->lbAtk = Text(*desc, "Atk", {10, -12}, 80, 22, 17, style::kTextGold, 8, true);
+  eng::GameObject* kill = Child(*go, "Kill", {0, 34});
+  MakeSprite(*kill, "ResultFail", 96, 96, eng::Color::White(), 9);
+  kill->transform().SetLocalScale({0, 0, 1});
+  card->animKill = AddUnscaledClips(*go, {KillClip(game::ItemPauseMonter::kKillReadyClip, false),
+                                         KillClip(game::ItemPauseMonter::kKillClip, true)});
   game::Util::ChangeLayer(*go, kUiLayer);
   return go;
 }

@@ -128,7 +128,7 @@ void GameManager::OnBack() {
   if (UiPause::ins && UiPause::ins->isShown()) return;
   if (timeHandler) timeHandler->set_pause(true);
   if (UiResource::ins) UiResource::ins->BringIn();
-  if (UiPause::ins) UiPause::ins->BringIn([this](Result r) { OnPause_Selected(r); });
+  if (UiPause::ins) UiPause::ins->BringInA([this](Result r) { OnPause_Selected(r); });
 }
 
 void GameManager::ClosePause() {
@@ -156,14 +156,14 @@ void GameManager::OnPause_Selected(Result answer) {
       }
       // Time stays frozen until the level scene is gone and its pause with it.
       ClosePause();
-      Quit(Result::TryAgain);
+      LeaveLevel(Result::TryAgain);
       return;
     }
     case Result::GoToWorld:
     case Result::GoToUpgrade:
       if (timeHandler) timeHandler->set_pause(false);
       ClosePause();
-      Quit(answer);
+      LeaveLevel(answer);
       return;
     default:
       ClosePause();
@@ -188,6 +188,13 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::RevBackKeyA() {
   if (PBackKeyManager::ins) PBackKeyManager::ins->RevEvent(BackEvent::Of(this, &GameManager::OnBack));
+}
+
+void GameManager::LeaveLevel(Result order) {
+  if (MainManager::ins) MainManager::ins->inMainAfter = order;
+  // The session's own quit once it runs; the director's for a scene without one.
+  if (SessionAssistant::main) SessionAssistant::main->Quit();
+  else Quit(order);
 }
 
 void GameManager::Quit(Result order) {

@@ -35,8 +35,9 @@ class GameManager : public Manager {
   void OnBack();
   void OnPause_Selected(Result answer);
   void RevBackKeyA();
-  // The level's end: curtain up, the order for the lobby, back to the lobby's main state.
-  // It stands for the session's quit until the session has its own.
+  // The pause's way out: the order for the lobby, then the session's quit.
+  void LeaveLevel(Result order);
+  // A way out without a session: curtain up, the order for the lobby, back to the lobby.
   void Quit(Result order);
 
  protected:

@@ -4,6 +4,7 @@
 #include "game/app/MainManager.h"
 #include "game/audio/PSoundManager.h"
 #include "game/data/Msg.h"
+#include "game/lobby/UiInventory.h"
 #include "game/lobby/UiMain.h"
 #include "game/lobby/UiOption.h"
 #include "game/lobby/UiResource.h"
@@ -17,6 +18,12 @@ namespace game {
 bool LobbyRulesHooks::SaveUserData() { return SaveManager::SaveUserData(); }
 
 void LobbyRulesHooks::OpenInventory() {
+  // Over a won level's result the lobby is not in its main state: the bag is sorted out over
+  // the result, which stays for another try of Next.
+  if (MainManager::ins && MainManager::ins->curState == MainManager::State::PlayGame) {
+    if (UiInventory::ins) UiInventory::ins->BringIn({});
+    return;
+  }
   if (MainManager::ins) MainManager::ins->In_HeroInventory();
 }
 

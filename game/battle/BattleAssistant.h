@@ -8,12 +8,14 @@
 #include "game/app/Result.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/BattleTypes.h"
+#include "game/data/TimeHandler.h"
 #include "game/ui/StaticEvent.h"
 
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ namespace game {
 
 class BattleUnit;
 class EnemyAtkTimer;
+class TimeHandler;
+class UiBase;
 
 // Directs the fight beside the board: one routine for the whole level brings the fighting
 // pair forward, lets the monster strike on its timer's turns and lets heroes with banked
@@ -84,22 +88,29 @@ class BattleAssistant : public eng::Component {
   // hero has points to spend on it.
   bool HasSomeAction() const;
 
-  // --- Offers and auto play's skills: stand-ins until the offer popups and board skills ---
-  // The offers answer standInAnswer at once (declined unless a test says otherwise; Null
-  // keeps an offer open, its end in heldEnd) and count how often each was asked.
-  Result standInAnswer = Result::No;
-  std::function<void()> heldEnd;
+  // --- Board skills, the sandglass and revive offers ---
+  // How offers are answered. Unset: by the player through the offer's popup (declined at once
+  // in a level without one). Set: at once with that answer and no popup, for headless runs (the
+  // bot declines with No); Null keeps the offer open.
+  std::optional<Result> autoAnswer;
+  // How often each offer was made.
   int timeOffers = 0;
   int turnOffers = 0;
   int reviveOffers = 0;
   int skillsByAuto = 0;
-  // The sandglass offer: Yes spends one for 60 s or 5 turns; every answer but a retry,
-  // which leaves the level, ends with onEnd.
-  void BuySandglass(Kind kind, std::function<void()> onEnd);
-  // The revive offer for a dead unit, or for the party when unit is null.
-  void TryReviveHero(BattleUnit* unit, std::function<void()> onEnd);
+
+  // A hero icon's tap: the hero's board skill (a power-up, the ladybird or the shuffle).
+  void UseSkillA(BattleUnit& unit);
   // Auto play's use of a hero's skill; true when it was used.
   bool UseSkillByAuto(BattleUnit& unit);
+  void ShowSmallToast_HoldPuzzle();
+  // The sandglass offer: Yes spends one for 60 s or 5 turns; every answer but a retry, which
+  // leaves the level, ends with onEnd once the offer has closed.
+  void BuySandglass(Kind kind, std::function<void()> onEnd);
+  // The revive offer for a dead unit, or for the party when unit is null; onEnd once it closed.
+  void TryReviveHero(BattleUnit* unit, std::function<void()> onEnd);
+  void ReviveHero(const std::vector<int>& heroes);
+  bool offerPaused() const { return offerPause_ && offerPause_->pause(); }
 
  protected:
   void Awake() override;
@@ -117,7 +128,20 @@ class BattleAssistant : public eng::Component {
   eng::Routine EndOverlay();
   bool WorkPending() const;
 
+  void SetOfferPause(bool on);
+  bool ShowRefusal(UiBase* popup, const ResultBox& box, std::function<void(Result)> closed) const;
+  void OnSandglassAnswer(Result answer);
+  void OnSandglassSpent(const ResultBox& box);
+  void CloseSandglassOffer();
+  void OnSandglassOfferClosed();
+  std::vector<int> ReviveChoice() const;
+  void OnReviveAnswer(Result answer);
+  void CloseReviveOffer();
+  void EndReviveOffer();
+
   std::shared_ptr<BattleHooks> hooks_ = std::make_shared<BattleHooks>();
+  eng::Ref<TimeHandler> offerPause_;
+  eng::Ref<BattleUnit> reviveFor_;
   eng::RoutineHandle routine_;
   bool pBattleRoutine = false;
 };

@@ -1,42 +1,80 @@
 #include "game/battle/ItemPauseMonter.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "game/battle/AnimationRelays.h"
 #include "game/battle/BattleUnit.h"
+#include "game/battle/UnitLife.h"
 #include "game/battle/UnitManager.h"
+#include "game/battle/WeaponSupport.h"
 #include "game/data/ItemDic.h"
+#include "game/data/ResourceManager.h"
 #include "game/ui/UiText.h"
+#include "game/ui/Util.h"
 
-#include <functional>
 #include <string>
 
 namespace game {
 
+namespace {
+
+BattleUnit* EnemyAt(int index) { return UnitManager::ins ? UnitManager::ins->GetEnemyByIndexA(index) : nullptr; }
+
+// Takes off everything that would make the copy fight, count or be counted.
+template <class T>
+void Strip(eng::GameObject& root) {
+  for (T* c : root.GetComponentsInChildren<T>(true)) root.world().DestroyImmediate(c);
+}
+
+}  // namespace
+
 int ItemPauseMonter::MonsterCode() const {
-  if (!UnitManager::ins) return -1;
-  const BattleUnit* unit = UnitManager::ins->GetEnemyByIndexA(enemyIdx);
+  const BattleUnit* unit = EnemyAt(index);
   return unit ? unit->icharacterindex : -1;
 }
 
-void ItemPauseMonter::SetScale(int percent) {
-  float s = float(percent) / 100;
-  transform().SetLocalScale({s, s, 1});
+void ItemPauseMonter::SetScale(float scale) {
+  if (tnMonster) tnMonster->SetLocalScale({scale, scale, scale});
 }
 
 void ItemPauseMonter::MakeManekin() {
-  if (!spFace) return;
-  const ItemNormalMonster* row = ItemDic::dicNormalMonster().Find(MonsterCode());
-  // Each kind of monster keeps one colour, from its picture's name.
-  size_t h = std::hash<std::string>{}(row ? row->iimageindex : std::string());
-  float r = 0.45f + float(h % 97) / 97 * 0.55f;
-  float g = 0.45f + float((h / 97) % 89) / 89 * 0.55f;
-  float b = 0.45f + float((h / 8633) % 83) / 83 * 0.55f;
-  spFace->color = {r, g, b, 1};
+  if (goManekin) world().DestroyImmediate(goManekin.get());
+  goManekin.Reset();
+  const BattleUnit* unit = EnemyAt(index);
+  if (!unit || !tnMonster || !ItemDic::dicNormalMonster().Find(unit->icharacterindex)) return;
+  eng::GameObject* copy = ResourceManager::GetEnemyModel(unit->icharacterindex, tnMonster.get());
+  if (!copy) return;
+  copy->SetActive(true);
+  Strip<BattleUnit>(*copy);
+  Strip<Tavrinol::WeaponSupport>(*copy);
+  Strip<CAnimationCallBack>(*copy);
+  Strip<UnitLife>(*copy);
+  Util::InitTransform(copy->transform());
+  Util::ChangeLayer(*copy, eng::UIRoot::kUiLayer);
+  // The model's sprites sort among the card's widgets: over its frame, under its labels.
+  const eng::UIPanel* panel = gameObject().GetComponentInParent<eng::UIPanel>();
+  const int order = (panel ? panel->depth : 0) * kPanelOrderStep + kModelDepth;
+  for (eng::SpriteRenderer* r : copy->GetComponentsInChildren<eng::SpriteRenderer>(true)) r->sortingOrder = order;
+  for (eng::Animation* a : copy->GetComponentsInChildren<eng::Animation>(true))
+    if (a->HasClip("01")) a->Play("01");
+  goManekin = copy;
+  if (animKill && animKill->animSelf() && animKill->animSelf()->HasClip(kKillReadyClip)) animKill->Play(kKillReadyClip);
 }
 
-void ItemPauseMonter::UpdateDisplay(bool focus) {
-  focused = focus;
+void ItemPauseMonter::UpdateDisplay(bool playAnim) {
+  killShown = playAnim;
+  if (playAnim && animKill && animKill->animSelf() && animKill->animSelf()->HasClip(kKillClip)) animKill->Play(kKillClip);
+  const BattleUnit* unit = EnemyAt(index);
   const ItemNormalMonster* row = ItemDic::dicNormalMonster().Find(MonsterCode());
   if (lbName) SetLabelText(*lbName, row ? row->smobname : std::string());
+  if (lbHp) SetLabelText(*lbHp, Util::IntToCost(unit ? unit->maxHp() : 0));
+  if (lbAtk) SetLabelText(*lbAtk, Util::IntToCost(unit ? unit->atk : 0));
+  const float s = youAreOnlyOne ? kOnlyOneLabelScale : 1.0f;
+  if (tnDescRoot) tnDescRoot->SetLocalScale({s, s, s});
 }
 
 }  // namespace game

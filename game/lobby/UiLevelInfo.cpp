@@ -6,6 +6,7 @@
 #include "game/battle/UnitManager.h"
 #include "game/data/ItemStage.h"
 #include "game/data/Msg.h"
+#include "game/lobby/UiNoMoreHeart.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
@@ -79,10 +80,12 @@ void UiLevelInfo::Show_Enemy() {
     listItemPauseMonster.emplace_back(card);
     Util::InitTransform(go->transform());
     go->SetActive(true);
-    card->enemyIdx = i;
-    card->SetScale(scale);
+    card->index = i;
+    // The row's cards shrink whole, frame and monster alike.
+    go->transform().SetLocalScale({float(scale) / 100, float(scale) / 100, 1});
+    card->SetScale(100);
     card->MakeManekin();
-    card->onlyOne = n == 1;
+    card->youAreOnlyOne = n == 1;
     card->UpdateDisplay(false);
   }
   // With no enemy the row stays empty: there is no width to share out.
@@ -108,6 +111,12 @@ void UiLevelInfo::OnBtnPlay() {
   MainManager* director = MainManager::ins.get();
   if (UserData::data && UserData::data->pLive <= 0) {
     DissMiss();
+    if (UiNoMoreHeart::ins) {
+      UiNoMoreHeart::ins->BringIn([](Result r) {
+        if (ins) ins->OnSelect_UiNoMoreHeart(r);
+      });
+      return;
+    }
     // The no-hearts question goes on the lobby's panel: this popup is on its way out.
     if (director && director->panelMsg)
       UiMsg::Create_BringIn(PopupType::YesNo, Msg::ASK_GO_HEART_SHOP(), *director->panelMsg,
@@ -131,7 +140,9 @@ void UiLevelInfo::OpenInventory(Result /*result*/) {
 }
 
 void UiLevelInfo::OnSelect_UiNoMoreHeart(Result result) {
-  // The box has closed itself; OK means "to the shop".
+  // The no-hearts popup closes on either answer; a message box has closed itself.
+  if (UiNoMoreHeart::ins && UiNoMoreHeart::ins->isOpen()) UiNoMoreHeart::ins->DissMiss();
+  // OK means "to the shop".
   if ((result == Result::Buy || result == Result::Yes || result == Result::Ok) && GameSystem::ins)
     GameSystem::ins->PopUp_OpenShop();
 }

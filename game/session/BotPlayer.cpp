@@ -155,7 +155,7 @@ bool BotPlayer::TapIcon(const UiItemHeroIcon& icon) {
 void BotPlayer::Update() {
   if (done()) return;
   // The offers answer at once while a bot plays.
-  if (BattleAssistant::main) BattleAssistant::main->standInAnswer = OfferAnswer();
+  if (BattleAssistant::main) BattleAssistant::main->autoAnswer = OfferAnswer();
   SessionAssistant* s = SessionAssistant::main.get();
   const eng::FrameTime& t = world().time();
   if (!started_) {

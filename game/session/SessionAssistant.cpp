@@ -74,7 +74,7 @@ void SessionAssistant::Reset() {
 
 void SessionAssistant::StartSessionB(FieldTarget sessionType, Limitation /*limitationType*/) {
   StopAllRoutines();
-  quitting_ = false;
+  quitting_ = quitDeferred_ = false;
   StartRoutine(CoStartSessionB(sessionType), "CoStartSessionB");
 }
 
@@ -320,33 +320,6 @@ eng::Routine SessionAssistant::CoLadyBirdFly(std::function<void()> onFly) {
   ladyBirdUiAnimation_ = true;
   SessionLinks::SendLadybird(picked.get());
   while (SessionLinks::LiveLadybirds() > 0) co_await eng::WaitSeconds{0.2f};
-}
-
-// --- the level's end: stand-ins until bonus time, rewards and the result exist ---
-
-eng::Routine SessionAssistant::BonusTimeRoutine() {
-  bonusRoutine = RoutineState::Stop;
-  co_return;
-}
-
-void SessionAssistant::In_YouWin() {
-  SessionLinks::StopAutoPlay();
-  isPlaying = false;
-  Quit();
-}
-
-void SessionAssistant::ShowLosePopup() {
-  isPlaying = false;
-  Quit();
-}
-
-void SessionAssistant::Quit() {
-  if (quitting_) return;
-  quitting_ = true;
-  isPlaying = false;
-  StopAllRoutines();
-  if (BattleAssistant::main) BattleAssistant::main->StopBattleRoutine();
-  SessionLinks::QuitToLobby();
 }
 
 eng::Random& SessionAssistant::BoardRandom() { return eng::World::Current()->gameplayRandom(); }

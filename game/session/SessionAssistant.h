@@ -6,6 +6,7 @@
 #include "engine/ui/Signal.h"
 #include "game/app/Result.h"
 #include "game/session/LevelProfile.h"
+#include "game/rules/RulesTypes.h"
 #include "game/session/SessionRecords.h"
 #include "game/ui/Manager.h"
 
@@ -125,10 +126,30 @@ class SessionAssistant : public Manager {
   eng::Routine TimeLimitation();
   eng::Routine AutoRoutineA();
 
-  // The level's end (bonus time, rewards and result are stand-ins for now).
-  void ShowLosePopup();
-  void Quit();
+  // --- The level's end: bonus time, rewards, result and quit ---
+  static constexpr int kReplayMissionGold = 50;
+  // What a win granted, for the result.
+  struct WinRewards {
+    std::vector<UiResultData> heroes;
+    int gold = 0;  // the stage's clear gold and the gold from monsters
+    int itemId = -1;
+    int missionType = 0;
+    int missionValue = 0;
+  };
+  // Starts the victory routine.
   void In_YouWin();
+  eng::Routine Co_YouWin();
+  eng::Routine CoResult(int rewardItemId, int rewardGold, std::vector<UiResultData> heroes, int missionType,
+                        int missionValue);
+  eng::Routine CoChangedCostume();
+  void OnClosed_UiResult(Result result);
+  // A lost level: no popup; the lobby's order stays what the level began with.
+  void ShowLosePopup();
+  // Stops the session and the battle and leaves for the lobby. While a page animates the quit
+  // waits for it; a second request meanwhile adds nothing.
+  void Quit();
+  bool quitting() const { return quitting_; }
+  bool quitWaiting() const { return quitDeferred_; }
 
   // Match resolution and scoring
   using Combinations = game::Combinations;
@@ -208,6 +229,12 @@ class SessionAssistant : public Manager {
   enum class OfferKind { Time, Turn, Revive };
   eng::Routine Offer(OfferKind kind);
   eng::Routine BonusTimeRoutine();
+  eng::Routine WaitBoardAtRest();
+  // The rewards and the one save of a win, all in one frame.
+  WinRewards GrantWin();
+  eng::Routine QuitWhenPagesRest();
+  eng::Routine QuitRoutine();
+  bool quitDeferred_ = false;
   void AutoUseSandglass();
   bool AnyChipDestroying() const;
 

@@ -5,8 +5,10 @@
 #include "game/app/MainManager.h"
 #include "game/app/UILoading.h"
 #include "game/audio/AudioAssistant.h"
+#include "game/battle/AutoCore.h"
 #include "game/board/AnimationAssistant.h"
 #include "game/board/ControlAssistant.h"
+#include "game/board/FieldAssistant.h"
 #include "game/board/GoalCounters.h"
 #include "game/board/Ladybird.h"
 #include "game/data/ItemStage.h"
@@ -56,11 +58,11 @@ void SessionLinks::Toast(const std::string& text) {
 
 void SessionLinks::SendLadybird(Slot* target) { Ladybird::Send(target); }
 int SessionLinks::LiveLadybirds() { return Ladybird::liveCnt; }
-void SessionLinks::StopAutoPlay() {}
-void SessionLinks::RemoveField() {}
-
-void SessionLinks::QuitToLobby() {
-  if (GameManager::ins) GameManager::ins->Quit(MainManager::ins ? MainManager::ins->inMainAfter : Result::No);
+void SessionLinks::StopAutoPlay() {
+  if (AutoCore::ins) AutoCore::ins->Stop();
+}
+void SessionLinks::RemoveField() {
+  if (FieldAssistant::main) FieldAssistant::main->RemoveField();
 }
 
 }  // namespace game

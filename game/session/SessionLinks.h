@@ -44,8 +44,6 @@ class SessionLinks {
   static int LiveLadybirds();
   static void StopAutoPlay();
   static void RemoveField();
-  // The level leaves with the lobby order already set.
-  static void QuitToLobby();
 };
 
 }  // namespace game

@@ -76,13 +76,15 @@ eng::Routine UiBase::ShowRoutine(Look look, std::function<void()> tryClose, std:
   pState_ = UiState::Opend;
 }
 
-bool UiBase::ClosePopup(const Look& look) {
+bool UiBase::ClosePopup(const Look& look) { return ClosePopup(look, {}); }
+
+bool UiBase::ClosePopup(const Look& look, std::function<void()> after) {
   if (!gameObject().activeSelf()) return false;
-  StartPopupRoutine(HideRoutine(look), "UiBase.Hide");
+  StartPopupRoutine(HideRoutine(look, std::move(after)), "UiBase.Hide");
   return true;
 }
 
-eng::Routine UiBase::HideRoutine(Look look) {
+eng::Routine UiBase::HideRoutine(Look look, std::function<void()> after) {
   pState_ = UiState::DissMiss;
   SetUiAnimation(true);
   BlindOff();
@@ -90,7 +92,9 @@ eng::Routine UiBase::HideRoutine(Look look) {
   if (look.anim) look.anim->Play(look.hideClip);
   co_await WaitClip(look.anim);
   SetUiAnimation(false);
+  // Hiding stops this routine at its next wait; what follows still runs.
   gameObject().SetActive(false);
+  if (after) after();
 }
 
 }  // namespace game

@@ -57,6 +57,8 @@ class UiBase : public eng::Component {
   // The usual closing: animating; blind down; back handler off; the hide clip; then the
   // object hidden. False when the object is hidden.
   bool ClosePopup(const Look& look);
+  // The same, then after() once the object is hidden.
+  bool ClosePopup(const Look& look, std::function<void()> after);
 
   // Pushes the handler on the back-key stack and remembers it, so hiding takes it off.
   void PushBackHandler(const BackEvent& handler);
@@ -72,7 +74,7 @@ class UiBase : public eng::Component {
 
  private:
   eng::Routine ShowRoutine(Look look, std::function<void()> tryClose, std::function<void()> fill);
-  eng::Routine HideRoutine(Look look);
+  eng::Routine HideRoutine(Look look, std::function<void()> after);
 
   UiState pState_ = UiState::Closed;
   CountedFlag pUiAnimation_{UiSystem::uiAnimationA};

@@ -173,7 +173,18 @@ HEROES = {
 }
 
 
-def hero_icon(colour, dark, style):
+def grey(hex_colour):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    v = round(0.3 * r + 0.59 * g + 0.11 * b)
+    v = round(v * 0.75 + 40)
+    return f"#{v:02x}{v:02x}{v:02x}"
+
+
+def hero_icon(colour, dark, style, dead=False):
+    # A hero who is down: the same face in grey, eyes shut as crosses.
+    if dead:
+        colour, dark = grey(colour), grey(dark)
+    skin = "#c9c4c0" if dead else "#ffe1c8"
     hair = {
         "hat": f'<path d="M22 58 Q64 -10 106 58 Z" fill="{dark}" stroke="{INK}" stroke-width="4"/>'
                f'<rect x="14" y="52" width="100" height="12" rx="6" fill="{colour}" stroke="{INK}" stroke-width="4"/>',
@@ -187,10 +198,16 @@ def hero_icon(colour, dark, style):
                  f'<path d="M40 36 L44 14 L56 28 L64 10 L72 28 L84 14 L88 36 Z" fill="{GOLD}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>',
         "bob": f'<path d="M22 86 Q18 28 64 28 Q110 28 106 86 L92 86 Q94 50 64 48 Q34 50 36 86 Z" fill="{dark}" stroke="{INK}" stroke-width="4"/>',
     }[style]
-    face = (f'<ellipse cx="64" cy="74" rx="32" ry="30" fill="#ffe1c8" stroke="{INK}" stroke-width="4"/>'
-            f'<ellipse cx="52" cy="74" rx="4" ry="6" fill="{INK}"/><ellipse cx="76" cy="74" rx="4" ry="6" fill="{INK}"/>'
-            f'<path d="M56 88 Q64 94 72 88" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
-            f'<circle cx="44" cy="86" r="5" fill="#ff9aa8" fill-opacity="0.7"/><circle cx="84" cy="86" r="5" fill="#ff9aa8" fill-opacity="0.7"/>')
+    eyes = (f'<ellipse cx="52" cy="74" rx="4" ry="6" fill="{INK}"/><ellipse cx="76" cy="74" rx="4" ry="6" fill="{INK}"/>'
+            if not dead else
+            f'<path d="M46 68 L58 80 M58 68 L46 80 M70 68 L82 80 M82 68 L70 80" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
+    mouth = ('M56 88 Q64 94 72 88' if not dead else 'M56 92 Q64 86 72 92')
+    cheeks = ('' if dead else
+              f'<circle cx="44" cy="86" r="5" fill="#ff9aa8" fill-opacity="0.7"/><circle cx="84" cy="86" r="5" fill="#ff9aa8" fill-opacity="0.7"/>')
+    face = (f'<ellipse cx="64" cy="74" rx="32" ry="30" fill="{skin}" stroke="{INK}" stroke-width="4"/>'
+            + eyes +
+            f'<path d="{mouth}" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            + cheeks)
     back = (f'<rect x="3" y="3" width="122" height="122" rx="24" fill="{colour}" stroke="{INK}" stroke-width="5"/>'
             f'<circle cx="64" cy="64" r="50" fill="#ffffff" fill-opacity="0.18"/>'
             f'<path d="M26 124 Q64 96 102 124 Z" fill="{dark}"/>')
@@ -216,6 +233,8 @@ def main():
         picture = hero_icon(colour, dark, style)
         (out / f"Player_Icon_{letter}.svg").write_text(picture, encoding="utf-8")
         (out / f"Player_Icon_{letter}_small.svg").write_text(picture, encoding="utf-8")
+        (out / f"Player_Icon_{letter}_Death.svg").write_text(hero_icon(colour, dark, style, dead=True),
+                                                             encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -288,7 +288,7 @@ TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   tapWindow(492, 112);  // the level's pause button
   ASSERT_TRUE(Until([] { return UiPause::ins && UiPause::ins->state() == UiBase::UiState::Opend; }));
   EXPECT_EQ(world().time().timeScale, 0);
-  tapWindow(175, 450);  // World Map
+  tapWindow(175, 716);  // World Map
   ASSERT_TRUE(Until([this] { return BackOnMap(); }));
   EXPECT_TRUE(GameMap::ins->gameObject().activeSelf());
   ASSERT_TRUE(Until([] { return UiResource::ins->state() == UiBase::UiState::Opend; }));

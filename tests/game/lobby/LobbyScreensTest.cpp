@@ -6,6 +6,7 @@
 #include "game/lobby/LevelMap.h"
 #include "game/lobby/UiInventory.h"
 #include "game/lobby/UiMain.h"
+#include "game/lobby/UiNoMoreHeart.h"
 #include "game/lobby/UiResource.h"
 #include "game/rules/LiveSystemAssistant.h"
 #include "game/rules/GameCalc.h"
@@ -65,7 +66,7 @@ TEST_F(LobbyScreens, StageInfoShowsTheStageItsGoldAndACentredRowOfEnemies) {
   OpenInfo(1);
   ASSERT_EQ(info.listItemPauseMonster.size(), ItemStage::GetBossList(1).size());
   if (info.listItemPauseMonster.size() == 1) {
-    EXPECT_TRUE(info.listItemPauseMonster[0]->onlyOne);
+    EXPECT_TRUE(info.listItemPauseMonster[0]->youAreOnlyOne);
     EXPECT_FLOAT_EQ(info.uiGrid->cellWidth, 0);
   }
   EXPECT_FALSE(first);
@@ -77,15 +78,47 @@ TEST_F(LobbyScreens, PlayWithoutHeartsAsksAboutTheShop) {
   LiveSystemAssistant::BurnLiveA();  // the last heart: the refill is 30 minutes away
   OpenInfo(1);
   UiLevelInfo::ins->OnBtnPlay();
-  ASSERT_TRUE(Until([this] { return !UiLevelInfo::ins->isOpen() && LobbyMsg() && UiSystem::uiAnimationA == 0; }));
-  EXPECT_EQ(LobbyMsg()->msg(), Msg::ASK_GO_HEART_SHOP());
-  EXPECT_EQ(LobbyMsg()->popupType(), PopupType::YesNo);
+  ASSERT_TRUE(Until([] { return !UiLevelInfo::ins->isOpen() && UiNoMoreHeart::ins->isOpen() && UiSystem::uiAnimationA == 0; }));
+  UiNoMoreHeart& popup = *UiNoMoreHeart::ins;
+  EXPECT_EQ(popup.lbDesc->text, Msg::ASK_GO_HEART_SHOP());
+  EXPECT_EQ(popup.lbRemain->text, GameCalc::RemainHeartCharge());
+  EXPECT_EQ(popup.lblYes->text, Msg::OK());
   EXPECT_EQ(MainManager::ins->curState, MainManager::State::Main);
   EXPECT_EQ(Hearts(), 0);
   // OK goes to the shop.
-  LobbyMsg()->OnUiYes();
-  ASSERT_TRUE(Until([this] { return !LobbyMsg() && UiSystem::uiAnimationA == 0; }));
+  popup.OnBuyHeart();
+  ASSERT_TRUE(Until([] { return !UiNoMoreHeart::ins->isOpen() && UiSystem::uiAnimationA == 0; }));
   EXPECT_TRUE(UiCashShap::ins->isOpen());
+}
+
+TEST_F(LobbyScreens, TheNoHeartsPopupClosesByItselfOnceAHeartIsBack) {
+  ReachLobby();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"a heart comes back", [] { UserData::data->pLive = 1; }},
+      {"the back key", [this] { host.input().InjectKeyPress(eng::Key::Escape); }},
+      {"a tap outside", [] { UiNoMoreHeart::ins->OnExit(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserData::data->pLive = 1;
+    LiveSystemAssistant::BurnLiveA();  // the refill is 30 minutes away
+    int answers = 0;
+    UiNoMoreHeart::ins->BringIn([&](Result r) {
+      ++answers;
+      EXPECT_EQ(r, Result::Close);
+      UiNoMoreHeart::ins->DissMiss();
+    });
+    ASSERT_TRUE(Until([] { return UiNoMoreHeart::ins->state() == UiBase::UiState::Opend && UiSystem::uiAnimationA == 0; }));
+    c.act();
+    host.StepFrame();
+    EXPECT_NE(UiNoMoreHeart::ins->state(), UiBase::UiState::Opend);
+    ASSERT_TRUE(Until([] { return !UiNoMoreHeart::ins->isOpen() && UiSystem::uiAnimationA == 0; }));
+    EXPECT_EQ(answers, std::string(c.name) == "a tap outside" ? 1 : 0);
+  }
 }
 
 TEST_F(LobbyScreens, AFullBagSaysSoAndItsOkOpensTheInventory) {

@@ -1,5 +1,5 @@
 // The smithy under a killed process: a draw or an upgrade never keeps the price without the item.
-#include "tests/game/ProcessKill.h"
+#include "tests/game/app/KilledGame.h"
 
 #include "content/lobby/LobbyScenes.h"
 #include "engine/ads/AppOpenAds.h"
@@ -37,42 +37,16 @@ namespace {
 // after it is written, during the hammer, or with the result on screen.
 enum class Kill { BeforeTheWrite, AfterTheWrite, DuringTheHammer, AtTheResult };
 
-// The game's own hooks, with a death in the save.
-class KillingHooks : public LobbyRulesHooks {
- public:
-  explicit KillingHooks(Kill at) : at_(at) {}
-  bool SaveUserData() override {
-    if (at_ == Kill::BeforeTheWrite) Die();
-    const bool saved = LobbyRulesHooks::SaveUserData();
-    if (at_ == Kill::AfterTheWrite) Die();
-    return saved;
-  }
-
- private:
-  Kill at_;
-};
+SaveKill InTheSave(Kill at) {
+  return at == Kill::BeforeTheWrite  ? SaveKill::BeforeTheWrite
+         : at == Kill::AfterTheWrite ? SaveKill::AfterTheWrite
+                                     : SaveKill::None;
+}
 
 // One start of the game on the data folder, up to the smithy's centre view.
-class Game {
+class Game : public KilledGame {
  public:
-  static constexpr int kMaxFrames = 900;
-
-  explicit Game(const std::filesystem::path& dir) {
-    SceneLoader::Reset();
-    GameSetting::Reset();
-    UiSystem::ResetCounters();
-    host.world().SetDataDir(dir);
-    eng::AppOpenAds::Install(std::make_shared<eng::DesktopAppOpenAds>());
-    content::RegisterLobbyScenes(host.world());
-    host.world().scenes().LoadScene(content::kLobbyScene);
-  }
-  ~Game() { eng::AppOpenAds::Install(nullptr); }
-
-  bool Until(const std::function<bool()>& p) { return host.UpdateUntil(kMaxFrames, p); }
-  static bool AtRest() { return UiSystem::uiAnimationA == 0 && UiSystem::loading == 0; }
-  bool ReachLobby() {
-    return Until([] { return MainManager::ins && MainManager::ins->curState == MainManager::State::Main && AtRest(); });
-  }
+  using KilledGame::KilledGame;
   bool EnterSmithy() {
     if (!ReachLobby()) return false;
     UiMain::ins->OnUiUpgrade();
@@ -80,8 +54,6 @@ class Game {
       return UpgradeManager::ins && UpgradeManager::ins->curState == UpgradeManager::State::Center && AtRest();
     });
   }
-
-  eng::HeadlessHost host;
 };
 
 struct Case {
@@ -123,7 +95,7 @@ TEST_P(KilledSmithy, ThePriceGoesOnlyWithTheItem) {
   std::string end = RunUntilKilled([&] {
     Game game(dir_);
     if (!game.EnterSmithy()) return;
-    GameSystem::ins->SetHooks(std::make_shared<KillingHooks>(c.at));
+    GameSystem::ins->SetHooks(std::make_shared<KillingSaveHooks>(InTheSave(c.at)));
     if (c.upgrade) {
       UiUpgradeMainBtns::ins->OnBtn_Upgrade();
       if (!game.Until([] { return UpgradeManager::ins->curState == UpgradeManager::State::Upgrade && Game::AtRest(); }))

@@ -101,7 +101,7 @@ TEST_F(SessionFixture, TimeOutWithTheOfferDeclinedIsALoss) {
 TEST_F(SessionFixture, TimeOfferTakenAddsAMinute) {
   GameSystem::Create();
   UserData::data->timeTicket = 2;
-  battle->standInAnswer = Result::Yes;
+  battle->autoAnswer = Result::Yes;
   Start();
   host.StepFrame();
   session->timeLeft = 1;
@@ -170,7 +170,7 @@ TEST_F(SessionFixture, CountersAndFlagsComeBackWhenStoppedHalfWay) {
       {"while a ladybird is aimed", {}, [this] { session->LadyBridFly({}); }, {}},
       {"while an offer is open", {},
        [this] {
-         battle->standInAnswer = Result::Null;  // the offer stays open
+         battle->autoAnswer = Result::Null;  // the offer stays open
          session->timeLeft = 1;
        },
        {}},
@@ -178,6 +178,7 @@ TEST_F(SessionFixture, CountersAndFlagsComeBackWhenStoppedHalfWay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UiSystem::ResetCounters();
+    ReadyBattle();
     if (c.before) c.before();
     Start();
     if (c.setUp) c.setUp();
@@ -186,6 +187,7 @@ TEST_F(SessionFixture, CountersAndFlagsComeBackWhenStoppedHalfWay) {
     session->Quit();
     host.StepFrame();
     if (c.after) c.after();
+    host.StepFrame();  // the quit waits while a popup animates
     EXPECT_EQ(UiSystem::loading, 0);
     EXPECT_EQ(UiSystem::uiAnimationA, 0);
     EXPECT_EQ(CPanel::uiAnimation, 0);

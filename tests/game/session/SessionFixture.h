@@ -55,6 +55,11 @@ class SessionFixture : public ::testing::Test {
     units = UnitManager::Create();
     content::BuildBattleField(w, nullptr);
     battle = BattleAssistant::main;
+    ReadyBattle();
+  }
+  // The party and the stage's monster in place, as a level's start has them; again after a
+  // quit, which clears the roster.
+  void ReadyBattle() {
     units->InitA();
     units->CreateUnit();
     units->SetBossOnStartPosition(kLevel);

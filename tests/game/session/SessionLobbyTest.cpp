@@ -1,6 +1,7 @@
 #include "game/battle/BattleAssistant.h"
 #include "game/battle/UnitManager.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/UiNoMore.h"
 #include "tests/game/app/LobbyFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ TEST_F(SessionLobbyTest, TimeOutAndADeclinedOfferLeaveForTheMapWithOrderNo) {
   host.StepFrame();
   EXPECT_EQ(MainManager::ins->inMainAfter, Result::No);
   SessionAssistant::main->timeLeft = 2;
+  ASSERT_TRUE(host.UpdateUntil(10 * 60, [] { return UiNoMore::ins && UiNoMore::ins->isOpen() && UiSystem::uiAnimationA == 0; }));
+  UiNoMore::ins->OnUiNo();
   ASSERT_TRUE(host.UpdateUntil(30 * 60, [this] { return BackOnMap(); }));
   EXPECT_EQ(BattleAssistant::main, nullptr);  // the level scene is gone
   EXPECT_EQ(MainManager::ins->inMainAfter, Result::No);
