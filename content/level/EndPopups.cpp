@@ -2,6 +2,7 @@
 
 #include "content/lobby/InventoryScreen.h"
 #include "content/shop/PopupParts.h"
+#include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animation.h"
@@ -274,10 +275,15 @@ void RegisterEndPopupTemplates(eng::World& world) {
 
 void BuildNoMoreHeart(eng::World& world, eng::GameObject& popups) {
   auto* popup = PopupRoot<game::UiNoMoreHeart>(world, popups.transform(), "UiNoMoreHeart", kDepthNoHeart);
-  // It lives in the lobby and plays its clips in scaled time, on the clip player itself.
-  eng::Ref<game::PRealTimeAnimation> unscaled;
-  eng::GameObject* animated = AnimatedBody(popup->gameObject(), popup->tnBody, unscaled);
-  popup->anim = animated->GetComponent<eng::Animation>();
+  // It lives in the lobby and plays its clips in scaled time: a clip player of its own, with
+  // no unscaled driver.
+  eng::GameObject* body = MakeChild(popup->gameObject(), "Body");
+  popup->tnBody = &body->transform();
+  eng::GameObject* animated = MakeChild(*body, "Animation");
+  popup->anim = animated->AddComponent<eng::Animation>();
+  popup->anim->playAutomatically = false;
+  for (bool show : {true, false}) popup->anim->AddClip(PopClip(show ? "ShowPopup" : "HidePopup", show));
+  animated->AddComponent<PanelAlphaRelay>();
   eng::GameObject* bg = MakeChild(*animated, "BG");
   MakeTappableSprite(*bg, style::kSpritePanel, 600, 560, eng::Color::White(), 0);
   AddSprite(*bg, "Ribbon", "TitleRibbon", {0, 250}, 420, 100, 1);
