@@ -164,13 +164,13 @@ eng::GameObject* BuildHeroIcon(eng::World& world) {
   icon->lbDamage->bold = true;
   icon->lbDamage->spacingY = 0;
 
-  eng::GameObject* hp = MakeChild(*body, "Hp", {0, -42});
-  HudSprite(*hp, "Back", "GaugeBack", {0, 0}, 102, 24, 5);
+  eng::GameObject* hp = MakeChild(*body, "Hp", {0, -43});
+  HudSprite(*hp, "Back", "GaugeBack", {0, 0}, 106, 26, 5);
   auto* gauge = hp->AddComponent<game::UiGauge>();
-  gauge->uiGaugeShadow = Filled(HudSprite(*hp, "Shadow", "GaugeShadow", {0, 0}, 102, 24, 6), eng::FillMethod::Horizontal);
-  gauge->uiGauge = Filled(HudSprite(*hp, "Front", "GaugeHp", {0, 0}, 102, 24, 7), eng::FillMethod::Horizontal);
+  gauge->uiGaugeShadow = Filled(HudSprite(*hp, "Shadow", "GaugeShadow", {0, 0}, 106, 26, 6), eng::FillMethod::Horizontal);
+  gauge->uiGauge = Filled(HudSprite(*hp, "Front", "GaugeHp", {0, 0}, 106, 26, 7), eng::FillMethod::Horizontal);
   icon->uiHp = gauge;
-  icon->lbHp = AddLabel(*hp, "Label", {0, 1}, 96, 22, 19, kHpText, 8);
+  icon->lbHp = AddLabel(*hp, "Label", {0, 1}, 104, 26, 22, kHpText, 8);
   icon->lbHp->bold = true;
   return go;
 }
