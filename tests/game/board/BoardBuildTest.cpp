@@ -209,5 +209,24 @@ TEST_F(BoardBuild, ANewBuildReplacesTheOldBoard) {
   EXPECT_TRUE(host.world().FindObjectsOfType<Chip>().empty());
 }
 
+// A layout's power-up codes become the power-ups of the session's rows with those codes, in
+// the colour of the chip they replace; a code without a row leaves the chip.
+TEST_F(BoardBuild, LayoutPowerUpCodesBecomeTheirPowerUps) {
+  auto p = std::make_shared<LevelProfile>();
+  p->width = 5;
+  p->height = 5;
+  p->SetPowerup(1, 4, 2);   // board (1, 0): the cross bomb's code
+  p->SetPowerup(3, 0, 99);  // board (3, 4): no row has it
+  LevelProfile::main = p;
+  StartAndBuild();
+  Chip* bomb = Slot::GetSlot(1, 0)->GetChip();
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_EQ(bomb->chipType, "CrossBomb");
+  EXPECT_EQ(bomb->gameObject().name(), "CrossBomb" + Chip::chipTypes[size_t(bomb->id)]);
+  ASSERT_NE(Slot::GetSlot(3, 4)->GetChip(), nullptr);
+  EXPECT_EQ(Slot::GetSlot(3, 4)->GetChip()->chipType, "SimpleChip");
+  EXPECT_EQ(fields->field->powerUps(3, 4), 99);
+}
+
 }  // namespace
 }  // namespace game::test
