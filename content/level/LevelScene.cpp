@@ -23,6 +23,7 @@
 #include "game/app/GameManager.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/audio/UiButtonSound.h"
+#include "game/battle/AutoCore.h"
 #include "game/battle/UiShakkingBattleState.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/AnimationAssistant.h"
@@ -154,6 +155,7 @@ void BuildLevelScene(eng::World& world) {
   // The level's own picture is the fight's scenery; the field's framed one would cover it.
   BuildBattleField(world, nullptr, false)->transform().SetPosition(kBattleFieldAt);
   auto* session = world.CreateObject("SessionAssistant")->AddComponent<game::SessionAssistant>();
+  world.CreateObject("AutoCore")->AddComponent<game::AutoCore>();
   session->battleOverlay = game::UiShakkingBattleState::ins.get();
   world.CreateObject("FieldAssistant")->AddComponent<game::FieldAssistant>();
   // The board's sound player: its first source is the music channel, the second the effects.

@@ -1,6 +1,7 @@
 #include "game/battle/AutoCore.h"
 
 #include "game/app/GameManager.h"
+#include "game/battle/BattleHooks.h"
 #include "game/lobby/UiResource.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameSystem.h"
@@ -9,6 +10,8 @@
 namespace game {
 
 eng::Ref<AutoCore> AutoCore::ins;
+
+bool BattleHooks::IsAutoPlaying() const { return AutoCore::ins && AutoCore::ins->isPlaying(); }
 
 void AutoCore::ToggleAuto() {
   if (isPlaying_) {

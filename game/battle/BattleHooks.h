@@ -22,8 +22,8 @@ class BattleHooks {
   // The session's bonus routine has begun (active or stopped).
   virtual bool IsBonusStarted() const { return false; }
 
-  // Auto play runs (hero cool-downs run twice as fast).
-  virtual bool IsAutoPlaying() const { return false; }
+  // Auto play runs (hero cool-downs run twice as fast): the level's auto-play switch.
+  virtual bool IsAutoPlaying() const;
 
   // The session's battle overlay, which holds the board while units act: the session's
   // StartShuffleFake and StopShuffleFake, up until it has really gone. Without a session only
