@@ -209,6 +209,36 @@ TEST_F(LadybirdFixture, EveryUntargetedLadybirdLands) {
 }
 
 
+TEST_F(LadybirdFixture, AMixReleasesASwarmCarryingThePartnersKind) {
+  struct Case {
+    const char* partner;
+    int birds;
+    const char* seed;
+  } cases[] = {{"SimpleBombBlue", 5, "SimpleBomb"}, {"RainbowHeartGreen", 5, "RainbowHeart"}, {"LadybirdPurple", 10, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.partner);
+    Board(9, 9);
+    Chip* bird = Place("LadybirdRed", 4, 4, CellPosition(4, 4, 9, 9));
+    Chip* partner = Place(c.partner, 4, 5, CellPosition(4, 5, 9, 9));
+    host.StepFrame();
+    session->EventCounter();
+    partner->HideChip(false);
+    host.world().SendMessage(bird->gameObject(), "LadybirdsMix", eng::Ref<Chip>(partner));
+    host.StepFrames(2);
+    int swarm = 0;
+    for (Ladybird* l : host.world().FindObjectsOfType<Ladybird>()) {
+      if (l->chip == bird || l->chip == partner) continue;
+      ++swarm;
+      EXPECT_EQ(l->seed, c.seed);
+      EXPECT_FALSE(l->chip->parentSlot);
+    }
+    EXPECT_EQ(swarm, c.birds);
+    EXPECT_TRUE(bird->GetComponent<Ladybird>()->matching());  // the mix holds the board until its swarm is out
+    EXPECT_TRUE(host.UpdateUntil(3 * 60 + FlightFrames(16, 60), [this] { return Settled(); }));
+    ClearBoard();
+  }
+}
+
 TEST_F(LadybirdFixture, AnUntargetedLadybirdTakesTheCellThatHelpsTheGoal) {
   // One cell of a 7 x 7 board of plain chips stands out for the goal; two ladybirds never
   // take one cell.
