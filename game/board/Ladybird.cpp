@@ -106,6 +106,8 @@ void Ladybird::DestroyChipFunction() {
 }
 
 void Ladybird::FlyToChosenTarget() {
+  // Out of its own cell first, so it never picks the piece it is.
+  if (chip) chip->ParentRemove();
   if (Slot* cell = ChooseTarget()) {
     KillTarget(*cell);
     return;
