@@ -181,9 +181,12 @@ void BotPlayer::Update() {
     decided_ = true;
     won_ = s->reachedTheTarget;
     decidedAt_ = t.time;
+    endLimit_ = double(s->timeLeft) + kEndSeconds;
   }
-  if (decided_) {
-    if (!s->isPlaying || t.time - decidedAt_ >= kEndSeconds) Finish(won_ ? Outcome::Win : Outcome::Loss);
+  // After a win the bot plays on through bonus time, as a player would, until the session
+  // closes the level.
+  if (decided_ && (!s->isPlaying || t.time - decidedAt_ >= endLimit_)) {
+    Finish(won_ ? Outcome::Win : Outcome::Loss);
     return;
   }
   if (dragStep_ > 0) {

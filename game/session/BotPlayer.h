@@ -33,8 +33,8 @@ class BotPlayer : public eng::Component {
   static constexpr int kQuietFrames = 30;
   // A level that neither wins nor loses within this much game time is stuck.
   static constexpr double kStuckSeconds = 20 * 60;
-  // After the outcome is decided, the level's end (bonus time, result) gets this long to close
-  // the session before the bot reports anyway.
+  // After the outcome is decided, the level's end gets what is left of the clock (bonus time)
+  // and this long more to close the session before the bot reports anyway.
   static constexpr double kEndSeconds = 60;
 
   int level = 0;
@@ -88,6 +88,7 @@ class BotPlayer : public eng::Component {
   double startUnscaled_ = 0;
   int64_t startFrame_ = 0;
   double decidedAt_ = 0;
+  double endLimit_ = 0;
   int quiet_ = 0;
   int lastMovementId_ = -1;
   // The drag in flight: 0 none, then the press, the move and the release on three frames.

@@ -153,7 +153,7 @@ struct BotLine {
   int skillTaps = 0;
 };
 
-// Level 1 takes the bot 2000 to 4000 frames; the bound only stops a hang.
+// Level 1 takes the bot a few thousand frames; the bound only stops a hang.
 constexpr int kLevelFrames = 21 * 60 * 60;
 
 // quick: the record's quick battle, on for every player's loaded record; off, the fight holds
