@@ -18,6 +18,7 @@
 #include "game/battle/UiMonsterAtkTimer.h"
 #include "game/battle/UiMonsterGauge.h"
 #include "game/battle/UiShakkingBattleState.h"
+#include "game/battle/ViewAutoState.h"
 #include "game/data/Const.h"
 #include "game/ui/UiGauge.h"
 
@@ -36,6 +37,8 @@ constexpr int kDepthBanner = 8;
 constexpr eng::Color kCoolCover{0.06f, 0.07f, 0.14f, 0.74f};
 constexpr eng::Color kHpText{1, 1, 1, 1};
 constexpr eng::Color kCountText{1, 0.97f, 0.86f, 1};
+// The auto-play switch stands at the fight's left edge, clear of the heroes and the bar.
+constexpr eng::Vector2 kAutoButtonAt{-style::kScreenWidth / 2.0f + 60, kHeroBarY + 118};
 
 eng::ClipHandle Share(AnimationClip c) { return std::make_shared<const AnimationClip>(std::move(c)); }
 
@@ -242,6 +245,28 @@ eng::GameObject* BuildBanner(eng::GameObject& root) {
   return go;
 }
 
+// --- Auto play ---
+
+void BuildAutoButton(eng::GameObject& root) {
+  eng::GameObject* go = MakeChild(root, "BtnAuto", kAutoButtonAt);
+  go->AddComponent<eng::UIPanel>()->depth = kDepthHud;
+  eng::GameObject* effect = MakeChild(*go, "Effect");
+  eng::UISprite* glow = HudSprite(*effect, "Glow", "AutoEffect", {0, 0}, 128, 128, 0);
+  AnimationClip spin = Clip("01", 1.2f, true);
+  Scale(spin, "", {{0, 0.9f}, {0.6f, 1.05f}, {1.2f, 0.9f}});
+  Clips(glow->gameObject(), {spin})->SetDefaultClip("01");
+  glow->GetComponent<eng::Animation>()->playAutomatically = true;
+  auto* view = go->AddComponent<game::ViewAutoState>();
+  view->stBtn = HudSprite(*go, "Button", "AutoButton", {0, 0}, 96, 96, 1);
+  go->AddComponent<eng::BoxCollider>()->size = {96, 96, 1};
+  eng::Ref<game::ViewAutoState> self = view;
+  eng::UIButton::AddTo(*go)->onClick.AddListener([self] {
+    if (self) self->ToggleAuto();
+  });
+  go->AddComponent<game::UiButtonSound>();
+  effect->SetActive(false);
+}
+
 }  // namespace
 
 void RegisterHeroIconTemplate(eng::World& world) {
@@ -253,6 +278,7 @@ void BuildBattleHud(eng::GameObject& uiRoot) {
   BuildHeroBar(uiRoot);
   BuildEnemyGauges(uiRoot);
   BuildBanner(uiRoot);
+  BuildAutoButton(uiRoot);
 }
 
 }  // namespace content

@@ -263,8 +263,7 @@ void UiItemHeroIcon::OnHit() {
     SessionLinks::Toast("Auto mode...");
     return;
   }
-  // Until the board skills exist a tap only spends the ready skill.
-  if (battleUnit->IsSkillReady()) battleUnit->UseSkill();
+  BattleAssistant::main->UseSkillA(*battleUnit);
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 
 #include "content/battle/BattleHud.h"
 #include "engine/ui/UIRoot.h"
+#include "game/battle/AutoCore.h"
 #include "game/battle/SkillBox.h"
 #include "game/battle/UiHeroIcon.h"
 #include "game/battle/UiItemHeroIcon.h"
 #include "game/battle/UiMonsterAtkTimer.h"
 #include "game/battle/UiMonsterGauge.h"
 #include "game/battle/UiShakkingBattleState.h"
+#include "game/battle/ViewAutoState.h"
 #include "game/data/Const.h"
 #include "game/data/Msg.h"
 #include "game/rules/GameSystem.h"
@@ -132,7 +134,8 @@ TEST_F(HeroBar, ATapUsesAReadySkillOffersARevivesOrDoesNothing) {
     bool used;
     int offers;
   } cases[] = {
-      {"living hero, skill ready", false, false, false, true, 0},
+      // The battle spends the skill only once the board takes its effect; this board has none.
+      {"living hero, skill ready, no board", false, false, false, false, 0},
       {"dead hero", true, false, false, false, 1},
       {"clock run out", false, true, false, false, 0},
       {"clock run out, dead hero", true, true, false, false, 0},
@@ -223,6 +226,36 @@ TEST_F(HeroBar, TheBannerWobblesThreeDegreesAboutSixTimesASecondEvenWhilePaused)
   EXPECT_LE(highest, 3.01f);
   banner.DissMiss();
   EXPECT_FALSE(banner.gameObject().activeSelf());
+}
+
+TEST_F(HeroBar, TheAutoButtonIsWhiteWithItsGlowOnlyWhileAutoPlayRuns) {
+  auto* core = host.world().CreateObject("AutoCore")->AddComponent<AutoCore>();
+  UserData::data->cash(3);
+  Show(kOneMonsterLevel);
+  host.StepFrames(1);
+  eng::GameObject* button = host.world().Find("BtnAuto");
+  ASSERT_TRUE(button);
+  auto* view = button->GetComponent<ViewAutoState>();
+  eng::GameObject& effect = button->transform().Find("Effect")->gameObject();
+  const struct {
+    const char* name;
+    bool on;
+  } steps[] = {{"at the start", false}, {"turned on", true}, {"turned off", false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.on != core->isPlaying()) core->ToggleAuto();
+    EXPECT_EQ(core->isPlaying(), step.on);
+    EXPECT_EQ(effect.activeSelf(), step.on);
+    EXPECT_FLOAT_EQ(view->stBtn->color.r, step.on ? ViewAutoState::kOn.r : ViewAutoState::kOff.r);
+  }
+  // A tap on a hero's icon under auto play only tells so.
+  core->ToggleAuto();
+  BattleUnit* hero = Hero(5);
+  hero->skillBox->ReSet(2, 0);
+  session->timeLeft = 60;
+  Icon(5).OnHit();
+  EXPECT_EQ(hero->skillBox->skillCount(), 2);
+  core->ToggleAuto();
 }
 
 }  // namespace
