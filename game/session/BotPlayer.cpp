@@ -199,7 +199,8 @@ void BotPlayer::Update() {
     swapEventBeforeDrag_ = -1;
   }
   if (s->turnOfHero <= 0) return;
-  if (!tappedSinceSwap_)
+  // Skills are spent only while the level is still undecided: bonus time turns taps away.
+  if (!tappedSinceSwap_ && !decided_)
     if (const UiItemHeroIcon* icon = ReadyIcon(); icon && TapIcon(*icon)) {
       tappedSinceSwap_ = true;
       ++skillTaps;
