@@ -5,6 +5,7 @@
 #include "content/board/BoardTemplates.h"
 #include "content/level/EndPopups.h"
 #include "content/level/LadybirdPanel.h"
+#include "content/level/LevelHud.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
@@ -33,6 +34,7 @@
 #include "game/session/FieldCam.h"
 #include "game/session/GameField.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/UiGameLimit.h"
 #include "game/ui/PRealTimeAnimation.h"
 #include "game/ui/UiCam.h"
 #include "game/ui/Util.h"
@@ -116,22 +118,25 @@ eng::GameObject* AddPanel(eng::GameObject& parent, const char* name, int depth) 
   return go;
 }
 
-// The round pause button of the level's menu.
-void BuildMenu(eng::GameObject& root) {
+// The level's menu bar with its round pause button; the session shows it as play starts.
+eng::GameObject* BuildMenu(eng::GameObject& root) {
   eng::GameObject* menu = AddPanel(root, "GameMenu", kDepthMenu);
   eng::GameObject* button = Child(*menu, "BtnPause", kPauseButtonAt);
   MakeTappableSprite(*button, "ButtonPause", 96, 96, eng::Color::White(), 1);
-  eng::UIButton::AddTo(*button)->onClick.AddListener([] {
-    if (game::GameManager::ins) game::GameManager::ins->OnBack();
+  eng::Ref<game::UiGameMenu> bar = menu->AddComponent<game::UiGameMenu>();
+  eng::UIButton::AddTo(*button)->onClick.AddListener([bar] {
+    if (bar) bar->OnBtnPause();
   });
   button->AddComponent<game::UiButtonSound>();
+  return menu;
 }
 
-void BuildLevelUi(eng::World& world) {
+void BuildLevelUi(eng::World& world, eng::Camera& battleCam) {
   eng::UIRoot* root = eng::UIRoot::Create(world, "Level UI Root", 5);
   root->camera()->gameObject().AddComponent<game::UiCam>();
-  BuildMenu(root->gameObject());
+  eng::GameObject* menu = BuildMenu(root->gameObject());
   BuildBattleHud(root->gameObject());
+  BuildLevelHud(world, root->gameObject(), *menu, battleCam);
   BuildLadybirdPanel(root->gameObject());
   BuildEndPopups(world, root->gameObject());
   game::Util::ChangeLayer(root->gameObject(), kUiLayer);
@@ -143,14 +148,17 @@ void BuildRegistry(eng::World& world) {
   auto* registry = world.CreateObject("ContentAssistant")->AddComponent<game::ContentAssistant>();
   for (const std::string& path : BoardTemplatePaths())
     registry->cItems.push_back({world.resources().LoadTemplate(path), "Board"});
+  RegisterLevelHudTemplates(world);
+  registry->cItems.push_back({world.resources().LoadTemplate(kScoreBubbleTemplate), "Hud"});
 }
 
 }  // namespace
 
 void BuildLevelScene(eng::World& world) {
   BuildBackdrop(world);
-  BuildBoardInput(world, *BuildBoardCamera(world));
-  BuildLevelUi(world);
+  eng::Camera* boardCam = BuildBoardCamera(world);
+  BuildBoardInput(world, *boardCam);
+  BuildLevelUi(world, *boardCam);
   BuildRegistry(world);
   // The level's own picture is the fight's scenery; the field's framed one would cover it.
   BuildBattleField(world, nullptr, false)->transform().SetPosition(kBattleFieldAt);

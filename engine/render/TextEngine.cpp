@@ -389,6 +389,10 @@ TextLayout TextEngine::Build(const TextRequest& req) {
     if (it->script == Script::Common) it->script = next;
     else next = it->script;
   }
+  // The Thai face carries no digits or ASCII punctuation: those draw in the Latin face, or a
+  // "!" after a Thai word would draw as a missing-glyph box.
+  for (auto& c : g)
+    if (c.script == Script::Thai && c.cp > 0x20 && c.cp < 0x7F) c.script = Script::Latin;
 
   bool wrap = req.overflow != Overflow::ResizeFreely && req.width > 0;
   int size = std::max(1, req.fontSize);

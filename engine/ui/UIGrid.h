@@ -20,6 +20,8 @@ class UIGrid : public ClonableComponent<UIGrid> {
   float cellHeight = 200;
   int maxPerLine = 0;  // 0: one line
   bool hideInactive = true;
+  // Lays the cells out around the grid's own position, each line centred, instead of from it.
+  bool centered = false;
   bool repositionNow = false;
   std::function<bool(const Transform&, const Transform&)> onCustomSort;
 

@@ -38,7 +38,7 @@ class BattleHooks {
   virtual void BannerOut();
 
   // The taken damage as floating text.
-  virtual void ShowDamage(int /*damage*/, UnitType /*type*/, eng::Vector3 /*position*/) {}
+  virtual void ShowDamage(int damage, UnitType type, eng::Vector3 position);
 
   // Where a power ball from a chip at this board position starts, in the balls' space.
   virtual eng::Vector3 BallStart(eng::Vector3 chipWorld) const { return chipWorld; }

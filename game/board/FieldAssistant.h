@@ -75,6 +75,8 @@ class FieldAssistant : public Manager {
   // A hero skill's power-up, by hero index.
   bool AddPowerupB(int heroIndex);
   static const char* HeroPowerup(int heroIndex);
+  // The board's live words for the display's labels.
+  static void RegisterWords();
   // Clears one random resting plain piece; false when the one chosen cannot be matched now.
   bool DestroyChipRnd(int heroIdx, bool blockTypeByHeroIdx);
   // Hits the blocker of cell (x, y) with force, and with radius those beside it that break
@@ -85,7 +87,10 @@ class FieldAssistant : public Manager {
   void JellyCrush(int x, int y);
 
  protected:
-  void Awake() override { main = this; }
+  void Awake() override {
+    main = this;
+    RegisterWords();
+  }
   void OnDestroy() override;
 
  private:

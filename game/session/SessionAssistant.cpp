@@ -21,7 +21,9 @@
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
 #include "game/session/SessionLinks.h"
+#include "game/session/UiBanners.h"
 #include "game/session/UiMissionDesc.h"
+#include "game/session/UiSubMission.h"
 #include "game/ui/CPanel.h"
 #include "game/ui/UiCam.h"
 #include "game/ui/UiSystem.h"
@@ -36,6 +38,7 @@ eng::Ref<SessionAssistant> SessionAssistant::main;
 void SessionAssistant::Awake() {
   main = this;
   AwakeMatching();
+  RegisterWords();
 }
 
 void SessionAssistant::OnDestroy() {
@@ -113,6 +116,7 @@ eng::Routine SessionAssistant::CoStartSessionB(FieldTarget sessionType) {
       break;
     default: break;
   }
+  SessionLinks::ShowLevelDisplay(profile ? profile->limitation : Limitation::Moves);
 
   BattleDisplay::Show();
 
@@ -136,10 +140,20 @@ eng::Routine SessionAssistant::CoStartSessionB(FieldTarget sessionType) {
 }
 
 void SessionAssistant::OnMissionDescAnswer(Result /*result*/) {
-  if (UiMissionDesc::ins) UiMissionDesc::ins->DissMiss();
-  SessionLinks::PlayBegins();
-  timeLock = hintLock = solutionLock = suffleCheckLock = false;
-  if (UnitManager::ins) UnitManager::ins->UnPauseSkillCoolTime();
+  if (UiSubMission::ins) UiSubMission::ins->BringIn();
+  eng::Ref<SessionAssistant> self = this;
+  // Play begins once the description has closed.
+  auto begin = [self] {
+    if (!self) return;
+    SessionLinks::PlayBegins();
+    self->timeLock = self->hintLock = self->solutionLock = self->suffleCheckLock = false;
+    if (UnitManager::ins) UnitManager::ins->UnPauseSkillCoolTime();
+  };
+  if (UiMissionDesc::ins && UiMissionDesc::ins->isOpen()) {
+    UiMissionDesc::ins->DissMiss(begin);
+  } else {
+    begin();
+  }
 }
 
 // --- gates ---
@@ -249,8 +263,10 @@ eng::Routine SessionAssistant::BaseSession() {
   }
   if (UnitManager::ins) UnitManager::ins->PlayAni_HeroVictory();
   co_await eng::WaitSeconds{0.2f};
+  if (UiClearStage::ins) UiClearStage::ins->BringIn();
   if (BattleAssistant::main) BattleAssistant::main->PlaySound_TargetIsReached();
   co_await eng::WaitSeconds{2.0f};
+  if (UiClearStage::ins) UiClearStage::ins->DissMiss();
   {
     auto pagesQuiet = [] { return CPanel::uiAnimation == 0; };
     co_await Utils::WaitFor(pagesQuiet, 0.4f);

@@ -126,6 +126,11 @@ class SessionAssistant : public Manager {
   eng::Routine TimeLimitation();
   eng::Routine AutoRoutineA();
 
+  // The level display: the sub-mission description opened during play (the game paused
+  // until it has closed) and the live words the display's labels read.
+  void ShowSubMissionDesc();
+  static void RegisterWords();
+
   // --- The level's end: bonus time, rewards, result and quit ---
   static constexpr int kReplayMissionGold = 50;
   // What a win granted, for the result.

@@ -15,6 +15,7 @@
 #include "game/rules/GameSetting.h"
 #include "game/session/SessionAssistant.h"
 #include "game/session/SessionWeeds.h"
+#include "game/session/UiGameLimit.h"
 #include "game/ui/UiToast.h"
 
 namespace game {
@@ -46,7 +47,13 @@ void SessionLinks::AfterBattleStart() {
 void SessionLinks::PlayBegins() {
   if (AnimationAssistant::main) AnimationAssistant::main->swapLock = false;
 }
-void SessionLinks::UpdateTurnInfo(bool /*pulse*/) {}
+void SessionLinks::ShowLevelDisplay(Limitation limit) {
+  if (UiGameMenu::ins) UiGameMenu::ins->BringIn(true);
+  if (UiGameLimit::ins) UiGameLimit::ins->BringIn(limit);
+}
+void SessionLinks::UpdateTurnInfo(bool pulse) {
+  if (UiGameLimit::ins) UiGameLimit::ins->UpdateTurnInfo(pulse);
+}
 
 void SessionLinks::Shot(const std::string& sound) { AudioAssistant::Shot(sound); }
 

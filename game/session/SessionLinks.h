@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/session/LevelProfile.h"
 
 #include <string>
 
@@ -36,6 +37,8 @@ class SessionLinks {
   // The mission description has closed: the timer runs and swaps unlock.
   static void PlayBegins();
 
+  // The menu bar and the limit panel (the hero icon bar and the enemy gauges join here).
+  static void ShowLevelDisplay(Limitation limit);
   static void UpdateTurnInfo(bool pulse);
   static void Shot(const std::string& sound);
   static void Toast(const std::string& text);

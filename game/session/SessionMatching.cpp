@@ -19,6 +19,7 @@
 #include "game/rules/GameUtil.h"
 #include "game/session/PowerUpTables.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/ScoreWidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +86,11 @@ void SessionAssistant::SetScore(float s, Chip& chip) {
     const int attack = hero ? hero->atk : 1;
     int& goal = countOfEachTargetCount[static_cast<size_t>(chip.id)];
     goal = std::max(0, goal - attack);
+    ScoreBubble::Bubbling(bonusRoutine == RoutineState::Null ? points * attack : points, chip.transform(), chip.id);
     // The bank ignores the points of a dead hero, so the ball flies all the same.
     if (UiPowerBall::ins) UiPowerBall::ins->CreateA(chip.transform().position(), chip, points);
+  } else {
+    ScoreBubble::Bubbling(points, chip.transform());
   }
   if (chip.GetComponent<StoneChip>()) coinFromMonster += points;
   scoreA += points;

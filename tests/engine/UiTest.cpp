@@ -3,6 +3,7 @@
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Colliders.h"
+#include "engine/render/TextEngine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -137,6 +138,14 @@ TEST(Widgets, GridRepositionsChildrenSortedByName) {
   EXPECT_EQ(pos("b"), (Vector3{100, 0, 0}));
   EXPECT_EQ(pos("c"), (Vector3{0, -50, 0}));
   EXPECT_EQ(pos("d"), (Vector3{100, -50, 0}));
+
+  // Centred: each line around the grid's place; a short last line sits in the middle.
+  grid->centered = true;
+  w.CreateObject("e", &g->transform());
+  grid->Reposition();
+  EXPECT_EQ(pos("a"), (Vector3{-50, 50, 0}));
+  EXPECT_EQ(pos("d"), (Vector3{50, 0, 0}));
+  EXPECT_EQ(pos("e"), (Vector3{0, -50, 0}));
 }
 
 TEST(Widgets, LabelOverflowModes) {
@@ -211,6 +220,28 @@ TEST(Widgets, ScrollViewTakesDragsFromItsChildrenWithinItsBounds) {
   EXPECT_FLOAT_EQ(scroll->offset().y, 600);
   EXPECT_FLOAT_EQ(panel->clipOffset.y, -600);
   EXPECT_FLOAT_EQ(scroll->offset().x, 0);  // vertical only
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// The Thai face has no digits or ASCII punctuation: they are drawn in the Latin face, in a
+// run of their own, while a space stays inside the Thai run.
+TEST(Text, ThaiPunctuationAndDigitsDrawInTheLatinFace) {
+  TextEngine text;
+  if (!text.ShapesRuns()) GTEST_SKIP() << "no run shaping in this SDL_ttf";
+  auto runs = [&](const char* s) {
+    TextRequest r;
+    r.text = s;
+    r.bold = true;
+    return text.Layout(r).runs.size();
+  };
+  EXPECT_EQ(runs("แล้ว แล้ว"), 1u);
+  EXPECT_EQ(runs("แล้ว!"), 2u);
+  EXPECT_EQ(runs("ก้อน 12 ก้อน"), 3u);
 }
 
 }  // namespace

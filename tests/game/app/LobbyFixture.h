@@ -12,6 +12,7 @@
 #include "game/lobby/UiLevelInfo.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameSetting.h"
+#include "game/session/UiMissionDesc.h"
 #include "game/ui/UiSystem.h"
 
 #include <unistd.h>
@@ -72,6 +73,13 @@ class LobbyFixture : public ::testing::Test {
     UiLevelInfo::ins->BringIn(level);
     UiLevelInfo::ins->OnBtnPlay();
     ASSERT_TRUE(Until([this] { return LevelReady(); }));
+    CloseMissionDesc();
+  }
+  // A level opens with its sub-mission description; the player reads it and closes it.
+  void CloseMissionDesc() {
+    ASSERT_TRUE(Until([] { return UiMissionDesc::ins && UiMissionDesc::ins->state() == UiBase::UiState::Opend; }));
+    UiMissionDesc::ins->OnBtnClose();
+    ASSERT_TRUE(Until([this] { return !UiMissionDesc::ins->isOpen() && AtRest(); }));
   }
   static int StageOfLevel(int level) { return ItemStage::GetByLevel(level)->istageindex; }
   static int Hearts() { return UserData::data ? UserData::data->pLive : -999; }

@@ -216,6 +216,7 @@ TEST_F(LobbyFixture, BackKeyIsBlockedWhileADirectorLoads) {
   host.StepFrame();
   EXPECT_EQ(probe->presses, 0);
   ASSERT_TRUE(Until([this] { return LevelReady(); }));
+  CloseMissionDesc();
   PBackKeyManager::ins->RevEvent(BackEvent::Of(GameManager::ins.get(), &GameManager::OnBack));
   host.input().InjectKeyPress(eng::Key::Escape);
   host.StepFrame();
@@ -285,6 +286,9 @@ TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   tapWindow(175, 705);  // Play
   ASSERT_TRUE(Until([this] { return LevelReady(); }));
   EXPECT_EQ(Hearts(), hearts - 1);
+  ASSERT_TRUE(UiMissionDesc::ins && UiMissionDesc::ins->isOpen());
+  tapWindow(270, 650);  // the sub-mission description's OK
+  ASSERT_TRUE(Until([this] { return !UiMissionDesc::ins->isOpen() && AtRest(); }));
   tapWindow(492, 112);  // the level's pause button
   ASSERT_TRUE(Until([] { return UiPause::ins && UiPause::ins->state() == UiBase::UiState::Opend; }));
   EXPECT_EQ(world().time().timeScale, 0);

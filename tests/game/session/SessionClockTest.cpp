@@ -11,7 +11,6 @@ constexpr int kSecond = 60;  // frames
 
 TEST_F(SessionFixture, ClockStaysLockedUntilTheMissionDescriptionCloses) {
   UiMissionDesc* desc = host.world().CreateObject("UiMissionDesc")->AddComponent<UiMissionDesc>();
-  desc->holdAnswer = true;
   Start();
   EXPECT_EQ(CountDecrements(5 * kSecond), 0);
   EXPECT_TRUE(session->timeLock);
