@@ -15,6 +15,7 @@
 #include "game/board/Slot.h"
 #include "game/rules/GameSystem.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/UiMissionDesc.h"
 
 #include <cmath>
 #include <cstdio>
@@ -156,6 +157,8 @@ void BotPlayer::Update() {
   if (done()) return;
   // The offers answer at once while a bot plays.
   if (BattleAssistant::main) BattleAssistant::main->autoAnswer = OfferAnswer();
+  // The sub-mission description opens as the level starts: the bot reads it and closes it.
+  if (UiMissionDesc::ins && UiMissionDesc::ins->state() == UiBase::UiState::Opend) UiMissionDesc::ins->OnBtnClose();
   SessionAssistant* s = SessionAssistant::main.get();
   const eng::FrameTime& t = world().time();
   if (!started_) {

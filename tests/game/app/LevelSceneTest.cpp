@@ -213,18 +213,19 @@ TEST_F(LevelScene, ComingBackFromTheBackgroundPausesOnlyAPlayingLevel) {
   UiPause::ins->Select(Result::No);
   ASSERT_TRUE(Until([this] { return PauseClosed() && TimeScale() == 1; }));
   // Nor while the mission description is open, which holds the level in its own way.
-  auto* desc = world().CreateObject("UiMissionDesc")->AddComponent<UiMissionDesc>();
-  desc->holdAnswer = true;
-  desc->BringIn([](Result) {});
+  UiMissionDesc* desc = UiMissionDesc::ins.get();
+  ASSERT_TRUE(desc);
+  desc->BringIn([desc](Result) { desc->DissMiss({}); });
+  ASSERT_TRUE(Until([desc] { return desc->state() == UiBase::UiState::Opend; }));
   world().NotifyApplicationPause(false);
   host.StepFrame();
   EXPECT_FALSE(UiPause::ins->isShown());
   desc->Answer(Result::Close);
+  ASSERT_TRUE(Until([this, desc] { return !desc->isOpen() && AtRest(); }));
   world().NotifyApplicationPause(false);
   ASSERT_TRUE(Until([this] { return PauseOpen(); }));
   UiPause::ins->Select(Result::No);
   ASSERT_TRUE(Until([this] { return PauseClosed() && TimeScale() == 1; }));
-  world().Destroy(&desc->gameObject());
   // A session that does not play does not pause either.
   SessionAssistant::main->isPlaying = false;
   world().NotifyApplicationPause(false);

@@ -18,6 +18,7 @@
 #include "game/session/UiGameMessage.h"
 #include "game/session/UiMissionDesc.h"
 #include "game/session/UiSubMission.h"
+#include "game/ui/PageWidgets.h"
 #include "game/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,26 @@ TEST_F(LevelHud, MasksShowTheirChildrenOnlyForListedKinds) {
   modeGo->SetActive(true);
   EXPECT_FALSE(limitChild->activeSelf());
   EXPECT_FALSE(modeChild->activeSelf());
+}
+
+TEST_F(LevelHud, SelectedBoosterIconFollowsTheChosenBoosterByName) {
+  const auto saved = DinaLabel::words["BoosterSelectedName"];
+  DinaLabel::SetWord("BoosterSelectedName", [] { return std::string("Bomb"); });
+  eng::GameObject* go = Make("SelectedBoosterIcon");
+  go->SetActive(false);
+  auto* image = go->AddComponent<eng::CanvasImage>();
+  image->spriteName = "Before";
+  auto* icon = go->AddComponent<SelectedBoosterIcon>();
+  icon->image = image;
+  icon->names = {"Hammer", "Bomb"};
+  icon->icons = {"IconHammer", "IconBomb"};
+  go->SetActive(true);
+  EXPECT_EQ(image->spriteName, "IconBomb");
+  DinaLabel::SetWord("BoosterSelectedName", [] { return std::string("Unknown"); });
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(image->spriteName, "IconBomb");  // no match: the image stays
+  DinaLabel::words["BoosterSelectedName"] = saved;
 }
 
 // --- sub-missions ---
