@@ -48,11 +48,11 @@ constexpr int kDepthSmallToast = 70;
 // The top row: the limit panel left, the score in the middle; the pause button is right.
 constexpr eng::Vector2 kLimitAt{-262, 566};
 constexpr eng::Vector2 kScoreAt{20, 598};
-// The second row, over the fighters' heads: the sub-mission; the colour bar runs down the
-// right edge beside the monster.
-constexpr eng::Vector2 kSubMissionAt{20, 440};
-constexpr eng::Vector2 kColorBarAt{300, 404};
-constexpr float kColorBarStep = 46;
+// The sub-mission stands at the left edge beside the hero, over the hero icon bar; the
+// colour bar lines up under the score, below the fight's banner.
+constexpr eng::Vector2 kSubMissionAt{-272, 352};
+constexpr eng::Vector2 kColorBarAt{20, 508};
+constexpr int kDepthMenuHud = 5;
 constexpr int kScoreBarWidth = 300;
 constexpr eng::Vector2 kBannerAt{0, 120};
 constexpr eng::Vector2 kSmallToastAt{0, 200};
@@ -219,9 +219,9 @@ eng::GameObject* BuildColorCounter(eng::GameObject& parent) {
 // A goal view with the board piece's picture and its "{0} / {1}" counter.
 eng::GameObject* CounterView(eng::GameObject& body, const char* name, const char* sprite, game::FieldTarget kind) {
   eng::GameObject* view = MakeChild(body, name);
-  auto* icon = MakeSprite(*MakeChild(*view, "Icon", {-70, 0}), sprite, 60, 60, eng::Color::White(), 3);
+  auto* icon = MakeSprite(*MakeChild(*view, "Icon", {0, 24}), sprite, 64, 64, eng::Color::White(), 3);
   icon->atlas = kBoardAtlas;
-  eng::UILabel* label = Bold(AddLabel(*view, "Count", {30, 0}, 150, 48, 36, kTextValue, 3));
+  eng::UILabel* label = Bold(AddLabel(*view, "Count", {0, -40}, 144, 40, 32, kTextValue, 3));
   auto* counter = label->gameObject().AddComponent<game::TargetCounter>();
   counter->fieldTarget = kind;
   counter->lbText = label;
@@ -233,7 +233,7 @@ void BuildSubMission(eng::GameObject& hud) {
   auto* panel = go->AddComponent<game::UiSubMission>();
   eng::GameObject* animated =
       Animated(*go, &panel->tnBody, panel->anim, {PopClip("BringIn", true), PopClip("DissMiss", false)});
-  MakeTappableSprite(*animated, "HudPanel", 330, 100, eng::Color::White(), 0);
+  MakeTappableSprite(*animated, "HudPanel", 164, 156, eng::Color::White(), 0);
   Clickable(*animated, Call(eng::Ref<game::UiSubMission>(panel), &game::UiSubMission::OnSelect_Reward));
   eng::GameObject* bodyGo = MakeChild(*animated, "LeafMissionDisplay");
   auto* leaf = bodyGo->AddComponent<game::LeafMissionDisplay>();
@@ -242,20 +242,21 @@ void BuildSubMission(eng::GameObject& hud) {
   leaf->goSugar = CounterView(*bodyGo, "Sugar", "Sugar", game::FieldTarget::SugarDrop);
   eng::GameObject* color = MakeChild(*bodyGo, "Color");
   leaf->goColor = color;
-  eng::GameObject* gridGo = MakeChild(*color, "Grid", {0, 2});
+  eng::GameObject* gridGo = MakeChild(*color, "Grid", {0, -2});
   auto* grid = gridGo->AddComponent<eng::UIGrid>();
-  grid->cellWidth = 68;
-  grid->cellHeight = 72;
+  grid->cellWidth = 72;
+  grid->cellHeight = 70;
+  grid->maxPerLine = 2;
   grid->centered = true;
   leaf->gridColor = grid;
   eng::GameObject* res = BuildColorCounter(*bodyGo);
   res->SetActive(false);
   leaf->res = res;
   panel->leafMissionDisplay = leaf;
-  eng::GameObject* clear = MakeChild(*animated, "Clear", {150, 36});
+  eng::GameObject* clear = MakeChild(*animated, "Clear", {64, 62});
   MakeSprite(*clear, "HudClear", 44, 44, eng::Color::White(), 6);
   panel->goClear = clear;
-  eng::GameObject* clearColor = MakeChild(*animated, "ClearForPlayer", {150, 36});
+  eng::GameObject* clearColor = MakeChild(*animated, "ClearForPlayer", {64, 62});
   MakeSprite(*clearColor, "HudClear", 44, 44, eng::Color::White(), 6);
   panel->goClearForPlayer = clearColor;
 }
@@ -268,15 +269,20 @@ void BuildColorBar(eng::GameObject& hud) {
   mask->visibleMask = {game::FieldTarget::Color};
   auto* bar = go->AddComponent<game::ColorTargetBar>();
   bar->modeMask = mask;
-  eng::GameObject* column = MakeChild(*go, "Items");
+  eng::GameObject* row = MakeChild(*go, "Items");
+  // The colours still to collect close up in the middle.
+  auto* grid = row->AddComponent<eng::UIGrid>();
+  grid->cellWidth = 84;
+  grid->centered = true;
+  grid->keepArranged = true;
   for (size_t i = 0; i < 6; ++i) {
     const std::string& colour = game::Chip::chipTypes[i];
-    eng::GameObject* item = MakeChild(*column, "ColorTargetItem" + colour, {0, -kColorBarStep * static_cast<float>(i)});
-    MakeSprite(*item, "ResPill", 96, 44, eng::Color::White(), 0);
-    auto* chip = MakeSprite(*MakeChild(*item, "Chip", {-26, 1}), "Chip" + colour, 40, 40, eng::Color::White(), 1);
+    eng::GameObject* item = MakeChild(*row, "ColorTargetItem" + colour);
+    MakeSprite(*item, "ResPill", 80, 38, eng::Color::White(), 0);
+    auto* chip = MakeSprite(*MakeChild(*item, "Chip", {-22, 1}), "Chip" + colour, 34, 34, eng::Color::White(), 1);
     chip->atlas = kBoardAtlas;
     bar->items[i] = &item->transform();
-    bar->counters[i] = CanvasLabel(*MakeChild(*item, "Count", {16, 1}), 54, 34, 28, kTextValue, 2, true);
+    bar->counters[i] = CanvasLabel(*MakeChild(*item, "Count", {14, 1}), 48, 30, 24, kTextValue, 2, true);
   }
 }
 
@@ -470,7 +476,7 @@ void BuildLevelHud(eng::World& world, eng::GameObject& uiRoot, eng::GameObject& 
   BuildLimit(*hud);
   BuildSubMission(*hud);
   // The score and the colour bar read the level when shown: they come up with the menu bar.
-  eng::GameObject* withMenu = Panel(menu, "MenuHud", {0, 0}, kDepthHud);
+  eng::GameObject* withMenu = Panel(menu, "MenuHud", {0, 0}, kDepthMenuHud);
   BuildScore(*withMenu);
   BuildColorBar(*withMenu);
   BuildMessages(world, *hud, battleCam);

@@ -22,6 +22,8 @@ class UIGrid : public ClonableComponent<UIGrid> {
   bool hideInactive = true;
   // Lays the cells out around the grid's own position, each line centred, instead of from it.
   bool centered = false;
+  // Lays the cells out again every frame, for cells that show and hide by themselves.
+  bool keepArranged = false;
   bool repositionNow = false;
   std::function<bool(const Transform&, const Transform&)> onCustomSort;
 
@@ -30,7 +32,7 @@ class UIGrid : public ClonableComponent<UIGrid> {
  protected:
   void Start() override { Reposition(); }
   void Update() override {
-    if (repositionNow) Reposition();
+    if (repositionNow || keepArranged) Reposition();
   }
 };
 
