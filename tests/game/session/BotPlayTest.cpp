@@ -221,9 +221,10 @@ int SkillCounts() {
 }
 
 TEST(BotPlayer, TapsAHerosIconWhenItsSkillIsReadyAndTheSkillIsSpent) {
-  // Seed 2 plays level 1 long enough for skills to come ready.
+  // Seed 4 plays level 1 long enough for skills to come ready (the level opens with its
+  // sub-mission description, which the bot closes).
   int uses = 0, last = -1;
-  const BotLine run = PlayLevel(1, 2, true, [&](BotPlayer&) {
+  const BotLine run = PlayLevel(1, 4, true, [&](BotPlayer&) {
     const int now = SkillCounts();
     if (last >= 0 && now < last) uses += last - now;
     last = now;
