@@ -10,6 +10,7 @@
 #include "game/rules/GameSetting.h"
 #include "game/rules/GameSystem.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/UiMissionDesc.h"
 #include "game/ui/UiSystem.h"
 
 #include <unistd.h>
@@ -38,6 +39,11 @@ class Game : public KilledGame {
   bool PlayLevel() {
     UiLevelInfo::ins->BringIn(kLevel);
     UiLevelInfo::ins->OnBtnPlay();
+    // The level opens with its sub-mission description, which holds the clock until closed.
+    if (!Until([] { return UiMissionDesc::ins && UiMissionDesc::ins->state() == UiBase::UiState::Opend; },
+               20 * kSecond))
+      return false;
+    UiMissionDesc::ins->OnBtnClose();
     return Until(
         [] {
           SessionAssistant* s = SessionAssistant::main.get();
