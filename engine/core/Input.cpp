@@ -16,6 +16,7 @@ void Input::BeginFrame() {
   mouseDown_.clear();
   mouseUp_.clear();
   events_.clear();
+  allEvents_.clear();
   scroll_ = pendingScroll_;
   pendingScroll_ = {};
   // Touches that ended last frame are gone; the others count as stationary until they move.
@@ -33,7 +34,8 @@ void Input::BeginFrame() {
   batch.swap(pending_);
   for (const Pending& p : batch) {
     if (p.isPointer) {
-      ApplyPointer(p.pointer);
+      allEvents_.push_back(p.pointer);
+      if (!Taken(p.pointer)) ApplyPointer(p.pointer);
       continue;
     }
     if (p.down) {
@@ -43,6 +45,21 @@ void Input::BeginFrame() {
       if (held_.erase(p.key)) up_.insert(p.key);
     }
   }
+}
+
+bool Input::Taken(const PointerEvent& e) {
+  // A mouse move without a button belongs to no press.
+  if (e.kind == PointerKind::Mouse && e.id < 0) return false;
+  const std::pair<int, int> key{static_cast<int>(e.kind), e.id};
+  if (e.phase == PointerPhase::Began) {
+    taken_.erase(key);
+    if (!overlayAt_ || !overlayAt_(e.position)) return false;
+    taken_.insert(key);
+    return true;
+  }
+  if (!taken_.count(key)) return false;
+  if (e.phase == PointerPhase::Ended || e.phase == PointerPhase::Canceled) taken_.erase(key);
+  return true;
 }
 
 void Input::ApplyPointer(const PointerEvent& e) {

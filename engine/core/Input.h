@@ -3,7 +3,9 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -78,6 +80,14 @@ class Input {
   // Every pointer event applied this frame, for the widget dispatcher.
   const std::vector<PointerEvent>& pointerEvents() const { return events_; }
 
+  // An overlay drawn over the game (developer tools) may take presses: a press that begins
+  // where the answer is true, and everything that pointer does until it is released, reach
+  // the overlay only. The game then sees no press, touch or event of it.
+  void SetOverlayAt(std::function<bool(Vector2 screen)> overlayAt) { overlayAt_ = std::move(overlayAt); }
+  // Every pointer event of this frame, taken ones included, for the overlay itself.
+  const std::vector<PointerEvent>& overlayEvents() const { return allEvents_; }
+  bool overlayHolds() const { return !taken_.empty(); }
+
   // Called by the world at the input step.
   void BeginFrame();
 
@@ -89,6 +99,8 @@ class Input {
     bool isPointer;
   };
   void ApplyPointer(const PointerEvent& e);
+  // Whether the overlay takes the event; keeps track of the pointers it holds.
+  bool Taken(const PointerEvent& e);
 
   std::vector<Pending> pending_;
   Vector2 pendingScroll_, scroll_;
@@ -97,6 +109,9 @@ class Input {
   Vector2 mousePosition_;
   std::vector<Touch> touches_;
   std::vector<PointerEvent> events_;
+  std::vector<PointerEvent> allEvents_;
+  std::function<bool(Vector2)> overlayAt_;
+  std::set<std::pair<int, int>> taken_;  // (kind, id) of pointers the overlay holds
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -66,6 +67,8 @@ class DebugPanel : public eng::Component {
 
   // Draws the console in the current GUI frame.
   void DrawGui();
+  // Where each control button was last drawn (GUI pixels, top left origin: x, y, w, h).
+  std::map<std::string, std::array<float, 4>> controlRects;
 
  protected:
   void Awake() override;
@@ -73,6 +76,9 @@ class DebugPanel : public eng::Component {
   void OnDestroy() override;
 
  private:
+  // The window being drawn takes presses from the game.
+  static void CatchWindow();
+  bool Control(const char* caption);
   static void Put(const std::string& key, const std::string& name, const std::string& category,
                   const std::string& text, uint32_t color);
 

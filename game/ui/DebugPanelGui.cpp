@@ -19,28 +19,39 @@ void DebugPanel::DrawGui() {
   ImGui::SetNextWindowBgAlpha(0.75f * opacity);
   ImGui::SetNextWindowPos(ImVec2(10, 110), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(440, 360), ImGuiCond_FirstUseEver);
+  // Locked, the log lets every touch through to the game; the unlock panel, a window of its
+  // own, still takes them, so the lock can always be undone.
   ImGuiWindowFlags flags = catchesTouches ? 0 : ImGuiWindowFlags_NoInputs;
+  if (locked) {
+    ImVec2 at = ImGui::GetMainViewport()->Pos;
+    ImGui::SetNextWindowPos(ImVec2(at.x + 10, at.y + 60), ImGuiCond_Always);
+    // A fixed size: a window sized to fit reads as large on its first frame.
+    ImGui::SetNextWindowSize(ImVec2(80, 40), ImGuiCond_Always);
+    ImGui::Begin("Console unlock", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    CatchWindow();
+    if (Control("Unlock")) Unlock();
+    ImGui::End();
+  }
   if (!ImGui::Begin("Console", nullptr, flags)) {
     ImGui::End();
     return;
   }
-  if (locked) {
-    if (ImGui::Button("Unlock")) Unlock();
-  } else {
-    if (ImGui::Button("Lock")) Lock();
+  if (catchesTouches) CatchWindow();
+  if (!locked) {
+    if (Control("Lock")) Lock();
     ImGui::SameLine();
-    if (ImGui::Button("Clear")) Clear();
+    if (Control("Clear")) Clear();
     ImGui::SameLine();
     if (ignoreDefLog) ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.1f, 0.6f, 0.2f, 1));
     bool pushed = ignoreDefLog;
-    if (ImGui::Button("Engine log")) SwitchDefaultLog();
+    if (Control("Engine log")) SwitchDefaultLog();
     if (pushed) ImGui::PopStyleColor();
     ImGui::SameLine();
-    if (ImGui::Button("Show all")) ShowAll();
+    if (Control("Show all")) ShowAll();
     ImGui::SameLine();
-    if (ImGui::Button("Hide all")) HideAll();
+    if (Control("Hide all")) HideAll();
     ImGui::SameLine();
-    if (ImGui::Button("Close")) {
+    if (Control("Close")) {
       ImGui::End();
       Close();
       return;
@@ -73,6 +84,18 @@ void DebugPanel::DrawGui() {
   ImGui::End();
 }
 
+bool DebugPanel::Control(const char* caption) {
+  bool pressed = ImGui::Button(caption);
+  ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+  controlRects[caption] = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return pressed;
+}
+
+void DebugPanel::CatchWindow() {
+  ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  DevGui::CatchPresses(at.x, at.y, size.x, size.y);
+}
+
 void PTestGUI::DrawGui() {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::Begin("TestButtons", nullptr,
@@ -82,6 +105,9 @@ void PTestGUI::DrawGui() {
     ImGui::SetCursorPos(ImVec2(float(i) * (sizeX + spaceX), 0));
     ImGui::PushID(int(i));
     if (ImGui::Button(items[i].name.c_str(), ImVec2(sizeX, sizeY))) Press(i);
+    // Only the buttons take presses; the row's empty space lets them through.
+    ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+    DevGui::CatchPresses(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     ImGui::PopID();
   }
   ImGui::End();

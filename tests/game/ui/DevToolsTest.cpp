@@ -84,6 +84,72 @@ TEST_F(DevTools, ConsoleKeepsOneLinePerKeyAndDrawsOverTheFrame) {
   EXPECT_FALSE(DevGui::Active());
 }
 
+// What the game sees of the pointer.
+class PressProbe : public eng::Component {
+ public:
+  int presses = 0;
+  int events = 0;
+
+ protected:
+  void Update() override {
+    if (world().input().GetMouseButtonDown(0)) ++presses;
+    events += static_cast<int>(world().input().pointerEvents().size());
+  }
+};
+
+class Console : public DevTools {
+ protected:
+  void SetUp() override {
+    eng::Presentation::Of(world());
+    probe = world().CreateObject("Game")->AddComponent<PressProbe>();
+    panel = world().CreateObject("DebugPanel")->AddComponent<DebugPanel>();
+    host.StepFrames(2);
+  }
+  float Height() { return float(eng::Presentation::Of(world()).render().height()); }
+  // A click at a point of the GUI (top left origin); the GUI sees it over two frames.
+  void ClickGui(float x, float y) {
+    host.input().InjectTap({x, Height() - y}, eng::PointerKind::Mouse);
+    host.StepFrames(3);
+  }
+  void ClickControl(const std::string& caption) {
+    ASSERT_EQ(panel->controlRects.count(caption), 1u) << caption;
+    const auto& r = panel->controlRects.at(caption);
+    ClickGui(r[0] + r[2] / 2, r[1] + r[3] / 2);
+  }
+  void ExpectUnlocked() {
+    EXPECT_FALSE(panel->locked);
+    EXPECT_FLOAT_EQ(panel->opacity, 1.0f);
+    EXPECT_TRUE(panel->catchesTouches);
+  }
+
+  eng::Ref<PressProbe> probe;
+  eng::Ref<DebugPanel> panel;
+};
+
+TEST_F(Console, ATapOnTheConsoleStaysThereWhileATapBesideItReachesTheGame) {
+  ClickGui(200, 300);  // inside the log window
+  EXPECT_EQ(probe->presses, 0);
+  EXPECT_EQ(probe->events, 0);
+  ClickGui(600, 900);  // outside it
+  EXPECT_EQ(probe->presses, 1);
+}
+
+TEST_F(Console, UnlockUndoesLockAndTheUnlockButtonCanStillBePressed) {
+  ExpectUnlocked();
+  ClickControl("Lock");
+  EXPECT_TRUE(panel->locked);
+  EXPECT_FLOAT_EQ(panel->opacity, 0.5f);
+  EXPECT_FALSE(panel->catchesTouches);
+  EXPECT_EQ(probe->presses, 0) << "the press on Lock was the console's";
+  ClickGui(200, 300);  // locked, the log lets taps through
+  EXPECT_EQ(probe->presses, 1);
+  ClickControl("Unlock");
+  ExpectUnlocked();
+  EXPECT_EQ(probe->presses, 1) << "the press on Unlock was the console's";
+  ClickGui(200, 300);
+  EXPECT_EQ(probe->presses, 1);
+}
+
 class Receiver : public eng::Component {
  public:
   int hits = 0;
