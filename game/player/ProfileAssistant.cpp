@@ -1,6 +1,7 @@
 #include "game/player/ProfileAssistant.h"
 
 #include "engine/core/World.h"
+#include "game/board/ItemCounter.h"
 #include "game/lobby/LevelMap.h"
 #include "game/ui/DebugPanel.h"
 #include "game/ui/UIAssistant.h"
@@ -39,6 +40,8 @@ void ProfileAssistant::ClearData() {
   world().settings().DeleteAll();
   UserProfileUtils::WriteProfileOnDevice(*local_profile);
   RecomputeMap();
+  // The board's booster counts read the new, empty profile.
+  ItemCounter::RefreshAll();
 }
 
 void ProfileAssistant::UnlockAllLevels() {

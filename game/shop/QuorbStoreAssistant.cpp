@@ -1,13 +1,13 @@
 #include "game/shop/QuorbStoreAssistant.h"
 
 #include "game/audio/AudioAssistant.h"
+#include "game/board/ItemCounter.h"
 #include "game/player/ProfileAssistant.h"
 #include "game/ui/UIAssistant.h"
 
 namespace game {
 
 eng::Ref<QuorbStoreAssistant> QuorbStoreAssistant::main;
-StaticEvent<> QuorbStoreAssistant::refresh;
 
 const QuorbStoreAssistant::ItemInfo* QuorbStoreAssistant::GetItemByID(const std::string& id) const {
   for (const ItemInfo& item : items)
@@ -31,7 +31,7 @@ void QuorbStoreAssistant::Purchase(int seedsCount, const std::string& goodId, in
   profile.SetItem(kSeed, profile.Item(kSeed) - seedsCount);
   profile.SetItem(goodId, profile.Item(goodId) + goodCount);
   ProfileAssistant::main->SaveUserInventory();
-  refresh.Invoke();
+  ItemCounter::RefreshAll();
   AudioAssistant::Shot("Buy");
 }
 

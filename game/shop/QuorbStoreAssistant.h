@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/ui/StaticEvent.h"
 
 namespace game {
 
@@ -30,8 +29,6 @@ class QuorbStoreAssistant : public eng::Component {
   };
 
   static eng::Ref<QuorbStoreAssistant> main;
-  // Told after counts changed; the item counters and the purchase buttons refresh.
-  static StaticEvent<> refresh;
 
   std::vector<ItemInfo> items;
   std::vector<IAP> iaps;

@@ -1,6 +1,7 @@
 #include "game/shop/QuorbStorePurchaser.h"
 
 #include "engine/core/GameObject.h"
+#include "game/board/ItemCounter.h"
 #include "game/player/ProfileAssistant.h"
 #include "game/shop/QuorbStoreAssistant.h"
 #include "game/ui/UIAssistant.h"
@@ -14,12 +15,12 @@ void QuorbStorePurchaser::Start() {
     purchaseButton->onClick.AddListener([self] {
       if (self) self->Purchase();
     });
-  QuorbStoreAssistant::refresh.Add(this, [self] {
+  ItemCounter::refresh.Add(this, [self] {
     if (self) self->Refresh();
   });
 }
 
-void QuorbStorePurchaser::OnDestroy() { QuorbStoreAssistant::refresh.Remove(this); }
+void QuorbStorePurchaser::OnDestroy() { ItemCounter::refresh.Remove(this); }
 
 void QuorbStorePurchaser::Purchase() {
   if (QuorbStoreAssistant::main) QuorbStoreAssistant::main->Purchase(seedsCount, goodId, goodCount);
