@@ -1,5 +1,6 @@
 #include "content/board/BoardTemplates.h"
 
+#include "content/board/BoosterTemplates.h"
 #include "content/board/HeartLadybirdTemplates.h"
 #include "content/board/PowerUpTemplates.h"
 #include "engine/anim/Animation.h"
@@ -306,6 +307,7 @@ const std::vector<std::string>& BoardTemplatePaths() {
       p.push_back(std::string(kPrefix) + n);
     for (const std::string& path : PowerUpTemplatePaths()) p.push_back(path);
     for (const std::string& path : HeartLadybirdTemplatePaths()) p.push_back(path);
+    for (const std::string& booster : StartUpBoosterTemplatePaths()) p.push_back(booster);
     return p;
   }();
   return paths;
@@ -314,6 +316,7 @@ const std::vector<std::string>& BoardTemplatePaths() {
 void RegisterBoardTemplates(eng::World& world) {
   eng::Resources& res = world.resources();
   res.RegisterTemplate(std::string(kPrefix) + "SlotEmpty", BuildSlot);
+  RegisterStartUpBoosterTemplates(world);
   for (int id = 0; id < 6; ++id)
     res.RegisterTemplate(std::string(kPrefix) + "SimpleChip" + game::Chip::chipTypes[id],
                          [id](eng::World& w) { return BuildSimpleChip(w, id); });
