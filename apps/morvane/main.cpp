@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   std::string scene = "Main";
   std::string screenshot;
   bool dev = false;
-  app.add_flag("--dev", dev, "Place the developer console and test buttons in the lobby");
+  app.add_flag("--dev", dev, "Place the developer console and test buttons in the lobby, and the board tools in a level");
   app.add_option("--scene", scene,
                  "Scene to start in (\"Sample\" shows the engine's sample scene; \"Game\" goes through the "
                  "lobby's start-up first)")

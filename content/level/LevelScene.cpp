@@ -5,6 +5,7 @@
 #include "content/board/BoardTemplates.h"
 #include "content/level/EndPopups.h"
 #include "content/level/LadybirdPanel.h"
+#include "content/level/LevelBoosters.h"
 #include "content/level/LevelHud.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
@@ -139,6 +140,7 @@ void BuildLevelUi(eng::World& world, eng::Camera& battleCam) {
   BuildLevelHud(world, root->gameObject(), *menu, battleCam);
   BuildLadybirdPanel(root->gameObject());
   BuildEndPopups(world, root->gameObject());
+  BuildLevelBoosters(world, root->gameObject());
   game::Util::ChangeLayer(root->gameObject(), kUiLayer);
 }
 
@@ -154,7 +156,7 @@ void BuildRegistry(eng::World& world) {
 
 }  // namespace
 
-void BuildLevelScene(eng::World& world) {
+void BuildLevelScene(eng::World& world, bool devTools) {
   BuildBackdrop(world);
   eng::Camera* boardCam = BuildBoardCamera(world);
   BuildBoardInput(world, *boardCam);
@@ -173,6 +175,7 @@ void BuildLevelScene(eng::World& world) {
   sounds->AddComponent<game::AudioAssistant>();
   auto* director = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
   director->clipBattle = eng::Presentation::Of(world).audio().Load(kLevelMusic);
+  if (devTools) BuildBoardDevTools(world);
 }
 
 }  // namespace content

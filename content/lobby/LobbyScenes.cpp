@@ -177,7 +177,7 @@ void RegisterLobbyScenes(eng::World& world, bool devTools) {
   RegisterUpgradeTemplates(world);
   RegisterShopTemplates(world);
   world.scenes().Register(kLobbyScene, [devTools](eng::World& w) { BuildLobby(w, devTools); });
-  world.scenes().Register(kLevelScene, BuildLevelScene);
+  world.scenes().Register(kLevelScene, [devTools](eng::World& w) { BuildLevelScene(w, devTools); });
   world.scenes().Register(kUpgradeScene, BuildUpgradeScene);
 }
 

@@ -22,8 +22,8 @@ from pathlib import Path
 LANGUAGES = ["KO", "EN", "JA", "CS", "CT", "DE", "IT", "ES", "FR", "ID",
              "PT-BR", "VI", "TR", "TH", "HI", "RU"]
 META_COLUMNS = ["id", "key", "note"]
-# The code asks for ids up to 125; every one must exist in every language.
-ROW_COUNT = 126
+# The code asks for ids up to 140; every one must exist in every language.
+ROW_COUNT = 141
 # Placeholders are compared with this language's text.
 SOURCE_LANGUAGE = "EN"
 
