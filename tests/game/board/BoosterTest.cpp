@@ -144,8 +144,12 @@ TEST_F(Boosters, TheFingerWaitsForAColouredPlainChipAndSpendsItsItemAfterTwoSeco
   TapCell(0, 0);
   Seconds(1.9f);
   EXPECT_EQ(Owned("finger"), 1);
+  const int colour = At(0, 0)->id;
   Seconds(0.2f);
   EXPECT_EQ(Owned("finger"), 0);
+  ASSERT_TRUE(At(0, 0));
+  EXPECT_NE(At(0, 0)->powerId, 0) << "a power-up";
+  EXPECT_EQ(At(0, 0)->id, colour) << "of the chip's colour";
   host.StepFrames(2);
   EXPECT_EQ(Page(), "Field");
 }

@@ -8,6 +8,9 @@
 namespace game::test {
 namespace {
 
+// A batch waits for quiet boards and lets its power-ups go off: ten seconds bound it.
+constexpr int kBatchFrames = 600;
+
 class StartUpBoosters : public BoosterFixture {
  protected:
   void SetUp() override {
@@ -109,8 +112,9 @@ TEST_F(StartUpBoosters, OnATwentyMoveLevelTheBatchesComeBelowFifteenTenAndFiveMo
   Own("bombs", 1);
   eng::Ref<SUBooster> b = Booster("bombs");
   ASSERT_TRUE(b);
-  // The first pair as soon as the board is quiet: twice 0.3 s of quiet.
-  ASSERT_TRUE(host.UpdateUntil(60, [&] { return b->count == 3; }));
+  // The first pair as soon as the board is quiet: 0.3 s of quiet, the line bomb, its blast,
+  // 0.3 s of quiet again, the cross bomb.
+  ASSERT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return b->count == 3; }));
   const std::pair<int, int> steps[] = {{15, 14}, {10, 9}, {5, 4}};
   int left = 3;
   for (const auto& [holds, goes] : steps) {
@@ -119,7 +123,7 @@ TEST_F(StartUpBoosters, OnATwentyMoveLevelTheBatchesComeBelowFifteenTenAndFiveMo
     host.StepFrames(90);
     EXPECT_EQ(b->count, left);
     session->SetMovesCount(goes);
-    ASSERT_TRUE(host.UpdateUntil(60, [&] { return !b || b->count == left - 1; }));
+    ASSERT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return !b || b->count == left - 1; }));
     --left;
   }
   // With no batch left it goes at once instead of waiting for ever.
@@ -133,12 +137,12 @@ TEST_F(StartUpBoosters, OnATimeLevelTheNextBatchComesOnceTheClockFallsBelowThree
   session->timeLeft = 100;
   Own("rainbow", 1);
   eng::Ref<SUBooster> b = Booster("rainbow");
-  ASSERT_TRUE(host.UpdateUntil(60, [&] { return b->count == 3; }));
+  ASSERT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return b->count == 3; }));
   session->timeLeft = 75;
   host.StepFrames(60);
   EXPECT_EQ(b->count, 3);
   session->timeLeft = 74.9f;
-  EXPECT_TRUE(host.UpdateUntil(60, [&] { return b->count == 2; }));
+  EXPECT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return b->count == 2; }));
 }
 
 TEST_F(StartUpBoosters, ABatchWaitsForAQuietBoard) {
@@ -148,7 +152,7 @@ TEST_F(StartUpBoosters, ABatchWaitsForAQuietBoard) {
   host.StepFrames(120);
   EXPECT_EQ(b->count, 4);
   session->animate = 0;
-  EXPECT_TRUE(host.UpdateUntil(60, [&] { return b->count == 3; }));
+  EXPECT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return b->count == 3; }));
 }
 
 }  // namespace
