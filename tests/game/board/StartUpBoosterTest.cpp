@@ -1,9 +1,12 @@
+#include "game/board/Ladybird.h"
 #include "game/board/SUBooster.h"
 #include "game/board/SUBoosterButton.h"
 #include "game/board/Slot.h"
 #include "tests/game/board/BoosterFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace game::test {
 namespace {
@@ -153,6 +156,26 @@ TEST_F(StartUpBoosters, ABatchWaitsForAQuietBoard) {
   EXPECT_EQ(b->count, 4);
   session->animate = 0;
   EXPECT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return b->count == 3; }));
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(StartUpBoosters, ALadybirdBatchSendsALadybirdFromTheCircleThatLands) {
+  Own("ladybird", 1);
+  eng::Ref<SUBooster> b = Booster("ladybird");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->total, 10);
+  ASSERT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return !host.world().FindObjectsOfType<Ladybird>().empty(); }));
+  Ladybird* bird = host.world().FindObjectsOfType<Ladybird>().front();
+  const eng::Vector3 from = bird->transform().position();
+  EXPECT_NEAR(std::sqrt(from.x * from.x + from.y * from.y), SUBoosterLadybird::kRadius, 0.5f);
+  EXPECT_EQ(b->count, 9);
+  ASSERT_TRUE(host.UpdateUntil(kBatchFrames, [&] { return host.world().FindObjectsOfType<Ladybird>().empty(); }));
+  EXPECT_EQ(Ladybird::liveCnt, 0);
 }
 
 }  // namespace
