@@ -14,6 +14,7 @@
 #include "game/board/BoosterButton.h"
 #include "game/board/InLevelBoosters.h"
 #include "game/board/ItemCounter.h"
+#include "game/board/SUBoosterButton.h"
 #include "game/shop/QuorbStoreAssistant.h"
 #include "game/shop/QuorbStorePurchaser.h"
 #include "game/ui/CPanel.h"
@@ -291,6 +292,32 @@ void BuildCatalogue(eng::World& world) {
 }
 
 }  // namespace
+
+void BuildStartUpBoosterToggles(eng::GameObject& parent, eng::Vector2 at) {
+  eng::GameObject* row = MakeChild(parent, "StartUpBoosters", at);
+  eng::UILabel* caption = Text(*row, "Caption", {-180, 0}, 180, 48, 30, style::kTextGold, 2, kStoreTitleRow);
+  caption->bold = true;
+  float x = -35;
+  for (const BoosterLook* look : {&kBombs, &kRainbow, &kLadybird}) {
+    eng::GameObject* go = MakeChild(*row, std::string("SUBooster_") + look->item, {x, 0});
+    go->SetActive(false);  // woken once its fields are set
+    MakeTappableSprite(*go, "BoosterSlot", kButtonSize, kButtonSize, eng::Color::White(), 2);
+    eng::GameObject* on = MakeChild(*go, "Selected");
+    MakeSprite(*on, "BoosterSlotOn", kButtonSize, kButtonSize, eng::Color::White(), 3);
+    eng::GameObject* off = MakeChild(*go, "Unselected");
+    AddSprite(*go, "Icon", look->icon, {0, 3}, 54, 54, 4);
+    CountBadge(*go, {29, 22}, 5);
+    eng::UIButton::AddTo(*go);
+    go->AddComponent<game::UiButtonSound>();
+    auto* toggle = go->AddComponent<game::SUBoosterButton>();
+    toggle->boosterItemId = look->item;
+    toggle->selected = on;
+    toggle->unselected = off;
+    toggle->limitationMask = {game::Limitation::Moves, game::Limitation::Time};
+    go->SetActive(true);
+    x += 115;
+  }
+}
 
 void BuildBoardDevTools(eng::World& world) {
   eng::GameObject* go = world.CreateObject("BoardDebug");

@@ -1,5 +1,6 @@
 #include "content/lobby/MenuScreens.h"
 
+#include "content/level/LevelBoosters.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
@@ -237,31 +238,33 @@ void BuildLevelInfo(eng::World& world, eng::GameObject& screens) {
   animated->AddComponent<PanelAlphaRelay>();
   info->tnBody = &body->transform();
   eng::GameObject* bg = Child(*animated, "BG");
-  MakeTappableSprite(*bg, "StageInfoPanel", 620, 780, eng::Color::White(), 0);
+  // The panel has a third box under the reward: the start-up boosters for the stage.
+  MakeTappableSprite(*bg, "StageInfoPanelBoosters", 620, 920, eng::Color::White(), 0);
 
-  MakeSprite(*Child(*bg, "Ribbon", {0, 352}), "TitleRibbon", 420, 100, eng::Color::White(), 1);
-  info->lbLevel = Text(*bg, "Level", {0, 360}, 320, 56, style::kFontTitle, style::kTextOnGold, 2, true);
-  info->lbEnemies = Text(*bg, "EnemiesCaption", {0, 205}, 500, 44, 30, style::kTextGold, 2, true);
-  eng::GameObject* row = Child(*bg, "Enemies", {0, 40});
+  MakeSprite(*Child(*bg, "Ribbon", {0, 422}), "TitleRibbon", 420, 100, eng::Color::White(), 1);
+  info->lbLevel = Text(*bg, "Level", {0, 430}, 320, 56, style::kFontTitle, style::kTextOnGold, 2, true);
+  info->lbEnemies = Text(*bg, "EnemiesCaption", {0, 275}, 500, 44, 30, style::kTextGold, 2, true);
+  eng::GameObject* row = Child(*bg, "Enemies", {0, 110});
   row->transform().SetLocalScale({1.3f, 1.3f, 1});
   auto* grid = row->AddComponent<eng::UIGrid>();
   grid->cellHeight = 0;
   info->uiGrid = grid;
   info->res = world.resources().LoadTemplate("UI/ItemPauseMonter");
 
-  info->lbReward = Text(*bg, "RewardCaption", {-110, -165}, 280, 44, 30, style::kTextLight, 2, true);
-  MakeSprite(*Child(*bg, "Gold", {70, -165}), "ResGold", 56, 56, eng::Color::White(), 2);
-  info->lbRewardClearBonus = Text(*bg, "RewardGold", {180, -165}, 150, 50, 36, style::kTextGold, 2, true);
+  info->lbReward = Text(*bg, "RewardCaption", {-110, -95}, 280, 44, 30, style::kTextLight, 2, true);
+  MakeSprite(*Child(*bg, "Gold", {70, -95}), "ResGold", 56, 56, eng::Color::White(), 2);
+  info->lbRewardClearBonus = Text(*bg, "RewardGold", {180, -95}, 150, 50, 36, style::kTextGold, 2, true);
   info->lbRewardClearBonus->alignment = eng::TextAlign::Left;
 
   const float half = style::kButtonWidth / 2.0f + style::kGap / 2.0f;
   eng::Ref<game::UiLevelInfo> self = info;
-  info->lbPlay = MakeButton(*bg, "BtnPlay", style::kSpriteButtonOk, {-half, -300}, [self] {
+  info->lbPlay = MakeButton(*bg, "BtnPlay", style::kSpriteButtonOk, {-half, -370}, [self] {
     if (self) self->OnBtnPlay();
   });
-  info->lbClose = MakeButton(*bg, "BtnClose", style::kSpriteButtonCancel, {half, -300}, [self] {
+  info->lbClose = MakeButton(*bg, "BtnClose", style::kSpriteButtonCancel, {half, -370}, [self] {
     if (self) self->OnBtnClose();
   });
+  BuildStartUpBoosterToggles(*bg, {0, -235});
 }
 
 }  // namespace content

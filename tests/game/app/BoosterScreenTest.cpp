@@ -6,8 +6,11 @@
 #include "engine/ui/UILabel.h"
 #include "game/board/BoosterButton.h"
 #include "game/board/ItemCounter.h"
+#include "game/board/SUBooster.h"
+#include "game/board/SUBoosterButton.h"
 #include "game/board/Slot.h"
 #include "game/data/LngKit.h"
+#include "game/lobby/UiLevelInfo.h"
 #include "game/player/ProfileAssistant.h"
 #include "game/session/SessionAssistant.h"
 #include "game/ui/CPanel.h"
@@ -91,6 +94,41 @@ TEST_F(BoosterScreens, TheBarTheStoreAndABoosterPage) {
   EXPECT_TRUE(present.SaveScreenshot((fs::temp_directory_path() / "boosters-strike.png").string()));
   ASSERT_TRUE(Until([] { return UIAssistant::main->currentPage == "Field"; }));
   EXPECT_EQ(profile.Item("spoon"), 2);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The stage-info popup's toggles equip a start-up booster, and the level's board then makes
+// it, takes its item and spends its first batch once the board is quiet.
+TEST_F(BoosterScreens, AToggleOnTheStageInfoEquipsABoosterTheLevelThenUses) {
+  ReachLobby();
+  UserProfile& profile = *ProfileAssistant::main->local_profile;
+  profile.SetItem("bombs", 2);
+  profile.SetItem("rainbow", 0);
+  SUBoosterButton::bag.clear();
+  UiLevelInfo::ins->BringIn(1);
+  ASSERT_TRUE(Until([this] { return AtRest(); }));
+  auto toggle = [this](const char* item) {
+    return world().Find(std::string("SUBooster_") + item)->GetComponent<SUBoosterButton>();
+  };
+  toggle("rainbow")->button->onClick.Invoke();  // none owned: stays off
+  EXPECT_FALSE(toggle("rainbow")->equiped());
+  toggle("bombs")->button->onClick.Invoke();
+  EXPECT_TRUE(toggle("bombs")->equiped());
+  EXPECT_TRUE(toggle("bombs")->selected->activeSelf());
+  EXPECT_EQ(SUBoosterButton::bag, std::vector<std::string>{"bombs"});
+  UiLevelInfo::ins->OnBtnPlay();
+  ASSERT_TRUE(Until([this] { return LevelReady(); }));
+  ASSERT_TRUE(Until([] { return SUBoosterButton::bag.empty(); }));
+  EXPECT_EQ(profile.Item("bombs"), 1);
+  auto boosters = world().FindObjectsOfType<SUBooster>();
+  ASSERT_EQ(boosters.size(), 1u);
+  eng::Ref<SUBooster> b = boosters.front();
+  ASSERT_TRUE(Until([&] { return !b || b->count < b->total; }));
 }
 
 }  // namespace
