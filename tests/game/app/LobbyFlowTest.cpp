@@ -283,7 +283,7 @@ TEST_F(LobbyFixture, TheFlowCanBeClickedThrough) {
   ASSERT_TRUE(UiLevelInfo::ins->isOpen());
   EXPECT_EQ(UiLevelInfo::ins->level, 1);
   ASSERT_TRUE(Until([] { return UiSystem::uiAnimationA == 0; }));
-  tapWindow(175, 705);  // Play
+  tapWindow(175, 757);  // Play
   ASSERT_TRUE(Until([this] { return LevelReady(); }));
   EXPECT_EQ(Hearts(), hearts - 1);
   ASSERT_TRUE(UiMissionDesc::ins && UiMissionDesc::ins->isOpen());
