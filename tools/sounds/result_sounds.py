@@ -11,7 +11,7 @@ import math
 import random
 from pathlib import Path
 
-from wav import RATE, write as write_wav
+from wav import RATE, mix, write as write_wav
 
 OUT = Path(__file__).resolve().parents[2] / "assets" / "Audio" / "Result"
 
@@ -27,16 +27,6 @@ def tone(f, seconds, decay=6.0, harmonics=(1.0, 0.4, 0.2)):
         t = i / RATE
         env = min(1.0, t * 200) * math.exp(-t * decay)
         out.append(env * sum(a * math.sin(2 * math.pi * f * (k + 1) * t) for k, a in enumerate(harmonics)))
-    return out
-
-
-def mix(parts):
-    length = max(int(RATE * start) + len(s) for start, s in parts)
-    out = [0.0] * length
-    for start, s in parts:
-        o = int(RATE * start)
-        for i, v in enumerate(s):
-            out[o + i] += v
     return out
 
 

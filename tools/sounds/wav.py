@@ -1,4 +1,4 @@
-"""Writes 16-bit mono WAV files for the sound scripts beside it."""
+"""Writes 16-bit mono WAV files for the sound scripts beside it, and mixes their parts."""
 import struct
 import wave
 from pathlib import Path
@@ -18,3 +18,14 @@ def write(path: Path, samples, normalise=False):
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32000)) for s in samples))
+
+
+def mix(parts):
+    """Sums (start seconds, samples) parts into one take as long as the last part's end."""
+    length = max(int(RATE * start) + len(s) for start, s in parts)
+    out = [0.0] * length
+    for start, s in parts:
+        o = int(RATE * start)
+        for i, v in enumerate(s):
+            out[o + i] += v
+    return out
