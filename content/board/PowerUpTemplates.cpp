@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/SoundRelays.h"
 #include "game/board/Chip.h"
 #include "game/board/ColorBomb.h"
 #include "game/board/CrossBomb.h"
@@ -30,9 +31,11 @@ using eng::ClipProperty;
 constexpr const char* kPrefix = "Board/";
 constexpr int kOrderMark = kOrderChip + 1;
 
-// A new power-up grows out of the match that made it.
-eng::ClipHandle Create(const char* name) {
-  return BoardClip(BodyScaleClip(name, {{0, 0.2f}, {0.16f, 1.18f}, {0.3f, 1}}, false));
+// A new power-up grows out of the match that made it, sounding the board sound of its name.
+void AddCreate(eng::GameObject& piece, const char* name) {
+  piece.GetComponent<eng::Animation>()->AddClip(
+      BoardClip(BodyScaleClip(name, {{0, 0.2f}, {0.16f, 1.18f}, {0.3f, 1}}, false).Event(0, "SoundShot", name)));
+  piece.AddComponent<game::AudioEvent>();
 }
 
 // The piece swells and is gone as it goes off.
@@ -60,7 +63,7 @@ eng::GameObject* BuildSimpleBomb(eng::World& w, const std::string& name, int id)
   eng::GameObject* go = Marked(w, name, id, "MarkBomb", {0.5f, 0.5f});
   go->GetComponent<game::Chip>()->powerId = 1;
   auto* anim = go->GetComponent<eng::Animation>();
-  anim->AddClip(Create("CreateBomb"));
+  AddCreate(*go, "CreateBomb");
   anim->AddClip(Bump("SimpleBump"));
   go->AddComponent<game::SimpleBomb>();
   return go;
@@ -82,7 +85,7 @@ eng::GameObject* BuildCrossBomb(eng::World& w, const std::string& name, int id) 
     arm->transform().SetLocalRotation(eng::Quaternion::Euler(0, 0, angle));
   }
   auto* anim = go->GetComponent<eng::Animation>();
-  anim->AddClip(Create("CreateCrossBomb"));
+  AddCreate(*go, "CreateCrossBomb");
   anim->AddClip(Bump("CrossBump"));
   go->AddComponent<game::CrossBomb>();
   return go;
@@ -109,7 +112,7 @@ eng::GameObject* BuildColorBomb(eng::World& w, const std::string& name, int id) 
   go->GetComponent<game::Chip>()->powerId = 3;
   Glow(w, *go);
   auto* anim = go->GetComponent<eng::Animation>();
-  anim->AddClip(Create("CreateColorBomb"));
+  AddCreate(*go, "CreateColorBomb");
   anim->AddClip(Spin("ColorBump"));
   // Its lightning is a lighter tint of its colour, bright over the board.
   const eng::Color c = game::Chip::colors[static_cast<size_t>(id)];
@@ -125,7 +128,7 @@ eng::GameObject* BuildUltraColorBomb(eng::World& w) {
   chip->powerId = game::UltraColorBomb::kPowerId;
   Glow(w, *go);
   auto* anim = go->GetComponent<eng::Animation>();
-  anim->AddClip(Create("CreateColorBomb"));
+  AddCreate(*go, "CreateColorBomb");
   anim->AddClip(Spin("UltraColorBump"));
   go->AddComponent<game::UltraColorBomb>();
   return go;

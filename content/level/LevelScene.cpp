@@ -3,6 +3,7 @@
 #include "content/battle/BattleHud.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/board/BoardTemplates.h"
+#include "content/level/BoardSounds.h"
 #include "content/level/EndPopups.h"
 #include "content/level/LadybirdPanel.h"
 #include "content/level/LevelBoosters.h"
@@ -172,7 +173,7 @@ void BuildLevelScene(eng::World& world, bool devTools) {
   eng::GameObject* sounds = world.CreateObject("AudioAssistant");
   sounds->AddComponent<eng::AudioSource>()->loop = true;
   sounds->AddComponent<eng::AudioSource>();
-  sounds->AddComponent<game::AudioAssistant>();
+  sounds->AddComponent<game::AudioAssistant>()->sounds = LoadBoardSounds(eng::Presentation::Of(world).audio());
   auto* director = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
   director->clipBattle = eng::Presentation::Of(world).audio().Load(kLevelMusic);
   if (devTools) BuildBoardDevTools(world);
