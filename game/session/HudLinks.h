@@ -4,8 +4,8 @@ namespace game {
 
 // What the level's end and the battle's offers ask of the in-level display: the hero icons,
 // the limit display, the bonus-time banner, the small battle toast and the bars closed at the
-// quit. Until the display answers them these do nothing and take no time, so the callers' own
-// order and waits stay whole.
+// quit. A part of the display that is not in the scene is skipped and takes no time, so the
+// callers' own order and waits stay whole.
 class HudLinks {
  public:
   // The damage shown on the hero icons back to 0.

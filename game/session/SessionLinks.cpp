@@ -6,6 +6,8 @@
 #include "game/app/UILoading.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/battle/AutoCore.h"
+#include "game/battle/BattleAssistant.h"
+#include "game/battle/EnemyAtkTimer.h"
 #include "game/board/AnimationAssistant.h"
 #include "game/board/ControlAssistant.h"
 #include "game/board/FieldAssistant.h"
@@ -19,6 +21,15 @@
 #include "game/ui/UiToast.h"
 
 namespace game {
+
+namespace {
+
+// The monsters' clock waits for play: it starts from nothing once the description has closed.
+EnemyAtkTimer* LevelEnemyTimer() {
+  return BattleAssistant::main ? BattleAssistant::main->enemyAtkTimer.get() : nullptr;
+}
+
+}  // namespace
 
 const ItemStage* SessionLinks::Selected() {
   const int code = GameSetting::selectedStageIdxA();
@@ -41,10 +52,15 @@ void SessionLinks::StartSideRoutines(SessionAssistant& session) {
   session.StartRoutine(WeedGrowthRoutine(session), "IllnessRoutine");
 }
 void SessionLinks::AfterBattleStart() {
+  if (EnemyAtkTimer* timer = LevelEnemyTimer()) {
+    timer->Reset();
+    timer->Pause();
+  }
   if (AnimationAssistant::main) AnimationAssistant::main->swapLock = true;
   if (UILoading::ins && UILoading::ins->IsOpeningOrOpen()) UILoading::ins->DissMiss();
 }
 void SessionLinks::PlayBegins() {
+  if (EnemyAtkTimer* timer = LevelEnemyTimer()) timer->UnPause();
   if (AnimationAssistant::main) AnimationAssistant::main->swapLock = false;
 }
 void SessionLinks::ShowLevelDisplay(Limitation limit) {

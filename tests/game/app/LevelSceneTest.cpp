@@ -5,6 +5,8 @@
 #include "game/app/GameCamera.h"
 #include "game/app/LevelShortcut.h"
 #include "game/audio/PSoundManager.h"
+#include "game/battle/BattleAssistant.h"
+#include "game/battle/EnemyAtkTimer.h"
 #include "game/data/TimeHandler.h"
 #include "game/lobby/UiResource.h"
 #include "game/rules/GameSystem.h"
@@ -232,6 +234,22 @@ TEST_F(LevelScene, ComingBackFromTheBackgroundPausesOnlyAPlayingLevel) {
   host.StepFrame();
   EXPECT_FALSE(UiPause::ins->isShown());
   EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(LevelScene, TheMonstersClockWaitsUntilTheDescriptionHasClosed) {
+  ReachLobby();
+  UiLevelInfo::ins->BringIn(1);
+  UiLevelInfo::ins->OnBtnPlay();
+  ASSERT_TRUE(Until([this] {
+    return LevelReady() && UiMissionDesc::ins && UiMissionDesc::ins->state() == UiBase::UiState::Opend;
+  }));
+  EnemyAtkTimer* timer = BattleAssistant::main->enemyAtkTimer.get();
+  ASSERT_TRUE(timer);
+  host.StepFrames(120);
+  EXPECT_EQ(timer->elapsedTime, 0) << "the player is still reading";
+  CloseMissionDesc();
+  host.StepFrames(60);
+  EXPECT_GT(timer->elapsedTime, 0);
 }
 
 TEST(LevelSceneAlone, OpeningTheLevelSceneAloneLoadsTheLobby) {

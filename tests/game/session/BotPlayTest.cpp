@@ -221,10 +221,10 @@ int SkillCounts() {
 }
 
 TEST(BotPlayer, TapsAHerosIconWhenItsSkillIsReadyAndTheSkillIsSpent) {
-  // Seed 4 plays level 1 long enough for skills to come ready (the level opens with its
-  // sub-mission description, which the bot closes).
+  // Seed 5 plays level 3 long enough for two skills to come ready (the monsters' clock starts
+  // only once the bot has closed the sub-mission description).
   int uses = 0, last = -1;
-  const BotLine run = PlayLevel(1, 4, true, [&](BotPlayer&) {
+  const BotLine run = PlayLevel(3, 5, true, [&](BotPlayer&) {
     const int now = SkillCounts();
     if (last >= 0 && now < last) uses += last - now;
     last = now;

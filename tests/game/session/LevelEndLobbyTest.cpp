@@ -12,6 +12,8 @@
 #include "game/rules/GameSystem.h"
 #include "game/session/ItemResultIcon.h"
 #include "game/session/ItemReviveHeroDeath.h"
+#include "game/session/UiBanners.h"
+#include "game/session/UiGameLimit.h"
 #include "game/session/UiNoMore.h"
 #include "game/session/UiPause.h"
 #include "game/session/UiRevive.h"
@@ -68,6 +70,21 @@ TEST_F(LevelEndInLobby, AWinWithTimeLeftRunsBonusTimePaysOnceAndNextIsTheLobbysO
   ASSERT_TRUE(Until([this] { return !Loaded(content::kLevelScene); }));
   ASSERT_TRUE(host.UpdateUntil(20 * kSecond, [this] { return LevelReady() && LevelProfile::main->level == 2; }));
   EXPECT_EQ(u.gold() - gold, won);  // paid once
+}
+
+TEST_F(LevelEndInLobby, BonusTimeShowsItsBannerAndClosesTheLimitPanelBeforeTheResult) {
+  ReachLobby();
+  StartLevel(1);
+  ASSERT_TRUE(UiBonusTime::ins && UiGameLimit::ins);
+  EXPECT_TRUE(UiGameLimit::ins->IsOpeningOrOpen());
+  WinNow(3);
+  ASSERT_TRUE(host.UpdateUntil(10 * kSecond, [] {
+    return SessionAssistant::main->bonusRoutine == RoutineState::Active && UiBonusTime::ins->IsOpeningOrOpen();
+  }));
+  EXPECT_TRUE(UiGameLimit::ins->IsOpeningOrOpen()) << "the panel stays, in its bonus look, while bonus time runs";
+  ASSERT_TRUE(UntilResultButtons());
+  EXPECT_FALSE(UiBonusTime::ins->IsOpeningOrOpen());
+  EXPECT_FALSE(UiGameLimit::ins->IsOpeningOrOpen());
 }
 
 TEST_F(LevelEndInLobby, ALossLeavesTheOrderNoAndTheMap) {
