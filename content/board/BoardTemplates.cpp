@@ -40,6 +40,8 @@ using eng::AnimationCurve;
 using eng::ClipProperty;
 
 constexpr const char* kPrefix = "Board/";
+// The share of a cell a monster's face fills on a stone or a weed.
+constexpr float kFaceShare = 0.6f;
 
 eng::ClipHandle Clip(AnimationClip c) { return std::make_shared<const AnimationClip>(std::move(c)); }
 
@@ -142,12 +144,22 @@ eng::GameObject* BuildSimpleChip(eng::World& world, int id) {
   return go;
 }
 
+// The fighting monster's face, drawn over the body and turning with it; empty (so the piece
+// keeps its own look) until the piece finds a face to show.
+eng::SpriteRenderer* MonsterFaceOn(eng::World& world, eng::GameObject* go, int order) {
+  eng::GameObject* face = world.CreateObject("MonsterFace", go->transform().Find("Body"));
+  auto* sr = face->AddComponent<eng::SpriteRenderer>();
+  sr->size = {kCellSize * kFaceShare, kCellSize * kFaceShare};
+  sr->sortingOrder = order;
+  return sr;
+}
+
 eng::GameObject* BuildStone(eng::World& world) {
   eng::GameObject* go = Piece(world, "Stone", "Stone");
   go->GetComponent<eng::Animation>()->AddClip(ChangeJelly());
   go->GetComponent<game::Chip>()->id = -1;  // never joins a match; breaks beside one
   auto* stone = go->AddComponent<game::StoneChip>();
-  stone->sprBlock = go->transform().Find("Body")->gameObject().GetComponent<eng::SpriteRenderer>();
+  stone->sprBlock = MonsterFaceOn(world, go, kOrderChip + 1);
   return go;
 }
 
@@ -255,7 +267,7 @@ eng::GameObject* BuildBranch(eng::World& world) {
 eng::GameObject* BuildWeed(eng::World& world) {
   eng::GameObject* go = Blocker(world, "Weed", "Weed", kOrderChip, {Shrink("JellyDestroy"), ChangeJelly(), Focus()});
   auto* weed = go->AddComponent<game::Weed>();
-  weed->sprBlock = BodyOf(go);
+  weed->sprBlock = MonsterFaceOn(world, go, kOrderChip + 1);
   weed->crush_effect = "WeedShards";
   go->AddComponent<game::BlockCnt>();
   return go;

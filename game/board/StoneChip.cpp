@@ -26,22 +26,22 @@ void StoneChip::OnDestroy() {
   SetMatching(false);
 }
 
-// The battle's monster change and face table come with the battle; until then a stone keeps
-// the face its template drew.
 void StoneChip::AddEvent() {
   if (eventActive) return;
-  eventActive = true;
+  eventActive = face_.Follow(*this);
 }
 
 void StoneChip::RevEvent() {
   if (!eventActive) return;
+  face_.Unfollow(this);
   eventActive = false;
 }
 
-void StoneChip::ChangeMonsterFace() {}
+void StoneChip::ChangeMonsterFace() { MonsterFace::Show(sprBlock.get()); }
 
 void StoneChip::OnMonsterChanged() {
-  if (anim_) anim_->Play("ChangeJelly");
+  // A breaking stone keeps shrinking: its sequence waits on that clip.
+  if (anim_ && !anim_->IsPlaying("Minimizing")) anim_->Play("ChangeJelly");
   ChangeMonsterFace();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/board/ChipKind.h"
+#include "game/board/MonsterFace.h"
 
 namespace eng {
 class Animation;
@@ -14,6 +15,7 @@ namespace game {
 // wearing the face of the monster the heroes fight.
 class StoneChip : public ChipKind {
  public:
+  // The face drawn on the stone; empty until a fighting monster has one.
   eng::Ref<eng::SpriteRenderer> sprBlock;
   bool eventActive = false;
 
@@ -32,6 +34,7 @@ class StoneChip : public ChipKind {
  private:
   eng::Routine DestroyRoutine();
   eng::Ref<eng::Animation> anim_;
+  MonsterFace face_;
 };
 
 }  // namespace game

@@ -43,15 +43,19 @@ void Weed::Initialize() {
   if (std::find(all.begin(), all.end(), eng::Ref<Weed>(this)) == all.end()) all.emplace_back(this);
 }
 
-// The battle's monster change and face table come with the battle; until then a weed keeps
-// the face its template drew.
-void Weed::Start() { eventActive = true; }
+void Weed::Start() {
+  if (!eventActive) eventActive = face_.Follow(*this);
+  MonsterFace::Show(sprBlock.get());
+}
 
 void Weed::OnMonsterChanged() {
-  if (anim) anim->Play("ChangeJelly");
+  // A breaking weed keeps shrinking: its routine waits on that clip.
+  if (anim && !destroying) anim->Play("ChangeJelly");
+  MonsterFace::Show(sprBlock.get());
 }
 
 void Weed::OnDestroy() {
+  if (eventActive) face_.Unfollow(this);
   eventActive = false;
   std::erase_if(all, [this](const eng::Ref<Weed>& w) { return !w || w.get() == this; });
 }

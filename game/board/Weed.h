@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/board/BlockInterface.h"
+#include "game/board/MonsterFace.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class Weed : public BlockInterface {
   int eventCountBorn = 0;
   bool destroying = false;
   eng::Ref<eng::Animation> anim;
+  // The face drawn on the weed; empty until a fighting monster has one.
   eng::Ref<eng::SpriteRenderer> sprBlock;
   std::string crush_effect;
   bool eventActive = false;
@@ -46,6 +48,7 @@ class Weed : public BlockInterface {
 
  private:
   eng::Routine DestroyRoutine();
+  MonsterFace face_;
 };
 
 }  // namespace game

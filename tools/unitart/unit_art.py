@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Draws the battle units as SVG: a figure per hero and costume, the weapon kinds, a body
-per monster model, the power ball and the shot. Output: assets/Atlas/Battle/.
+per monster model, the power ball and the shot. Output: assets/Atlas/Battle/. Each model's
+face is the same drawing framed on its head, for the board pieces that wear it: output
+assets/Icon/MonsterFace/face_<name>.svg.
 
 Run from the repository root: python3 tools/unitart/unit_art.py
 """
 import os
 
 OUT = os.path.join("assets", "Atlas", "Battle")
+FACE_OUT = os.path.join("assets", "Icon", "MonsterFace")
 
 # Hero index -> (name, outfit, outfit dark, hair, skin). The outfit is the hero's colour.
 HEROES = {
@@ -148,6 +151,13 @@ MONSTERS = {
     "mob_hydra": ("dragon", "#3a9a6a", "#104a2a", "#f0e070"),
 }
 
+# Shape -> the square (left, top, side) round its head, in drawing units before the turn.
+FACE_BOX = {
+    "slime": (20, 52, 180), "insect": (12, 50, 120), "beast": (6, 38, 130), "humanoid": (60, 26, 100),
+    "golem": (58, 32, 106), "ghost": (40, 58, 140), "plant": (12, 30, 196), "flyer": (50, 66, 120),
+    "worm": (24, 54, 114), "dragon": (12, 14, 100),
+}
+
 OUT_LINE = 'stroke="#1a1420" stroke-width="5" stroke-linejoin="round"'
 
 
@@ -159,8 +169,9 @@ def eyes(cx, cy, accent, r=9, gap=30):
             f'<circle cx="{cx + gap / 2 - r * 0.35}" cy="{cy + 1}" r="{r * 0.5}" fill="#1a1420"/>')
 
 
-def monster(shape, main, dark, accent):
-    p = ['<ellipse cx="110" cy="232" rx="78" ry="12" fill="#000" fill-opacity="0.28"/>']
+def monster(shape, main, dark, accent, face=False):
+    # The ground shadow belongs to the model, not to its face.
+    p = [] if face else ['<ellipse cx="110" cy="232" rx="78" ry="12" fill="#000" fill-opacity="0.28"/>']
     if shape == "slime":
         p.append(f'<path d="M30 226 Q20 120 110 60 Q200 120 190 226 Z" fill="{main}" {OUT_LINE}/>')
         p.append(f'<path d="M60 110 Q80 84 104 76" stroke="#fff" stroke-opacity="0.6" stroke-width="10" fill="none" stroke-linecap="round"/>')
@@ -240,7 +251,12 @@ def monster(shape, main, dark, accent):
         p.append('<circle cx="32" cy="74" r="4" fill="#1a1420"/>')
         p.append(eyes(58, 62, accent, 7, 20))
     # Drawn looking right: the battle turns monsters about to face the heroes.
-    return svg(220, 248, '<g transform="translate(220 0) scale(-1 1)">' + "\n".join(p) + "</g>")
+    body = '<g transform="translate(220 0) scale(-1 1)">' + "\n".join(p) + "</g>"
+    if not face:
+        return svg(220, 248, body)
+    left, top, side = FACE_BOX[shape]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" '
+            f'viewBox="{220 - left - side} {top} {side} {side}">\n' + body + "\n</svg>\n")
 
 
 def ball():
@@ -267,7 +283,6 @@ def backdrop():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     files = {}
     for idx in HEROES:
         for c in COSTUMES:
@@ -280,10 +295,13 @@ def main():
     files["PowerBall"] = ball()
     files["Shot"] = shot()
     files["Field"] = backdrop()
-    for name, text in files.items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as f:
-            f.write(text)
-    print(f"{len(files)} files in {OUT}")
+    faces = {"face_" + model[len("mob_"):]: monster(*look, face=True) for model, look in MONSTERS.items()}
+    for out, group in ((OUT, files), (FACE_OUT, faces)):
+        os.makedirs(out, exist_ok=True)
+        for name, text in group.items():
+            with open(os.path.join(out, name + ".svg"), "w") as f:
+                f.write(text)
+        print(f"{len(group)} files in {out}")
 
 
 if __name__ == "__main__":

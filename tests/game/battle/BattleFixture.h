@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game::test {
@@ -96,7 +97,7 @@ class BattleFixture : public ::testing::Test {
     auto row = std::make_shared<ItemNormalMonster>();
     row->idataindex = id;
     row->iimageindex = model;
-    row->iiconindex = "face_slime";
+    row->iiconindex = "face_" + std::string(model).substr(4);  // past "mob_"
     row->smobname = model;
     row->ihp = hp;
     row->iatt = atk;
