@@ -1,5 +1,6 @@
 #include "content/lobby/ItemPopups.h"
 
+#include "content/battle/BattleTemplates.h"
 #include "content/lobby/InventoryScreen.h"
 #include "content/shop/PopupParts.h"
 #include "content/ui/Style.h"
@@ -34,11 +35,13 @@ using eng::AnimationCurve;
 using eng::ClipProperty;
 
 constexpr const char* kResultAudio = "Audio/Result/";
-constexpr int kDepthCostume = 104;
-constexpr int kDepthRewardBox = 106;
+// The box and the costume change open over the level's result popup (120) after a win.
+constexpr int kDepthCostume = 124;
+constexpr int kDepthRewardBox = 126;
 constexpr int kDepthResult5 = 110;
 constexpr int kDepthResult = 130;
 constexpr float kBoxBounceSeconds = 0.8f;
+constexpr float kCostumeLookHeight = 230;
 
 eng::AudioClipHandle Sound(eng::World& world, const std::string& file) {
   return eng::Presentation::Of(world).audio().Load(kResultAudio + file);
@@ -238,8 +241,13 @@ void BuildChangeCostume(eng::World& world, eng::Transform& popups) {
   auto* popup = PopupRoot<game::UiChangeCostume>(world, popups, "UiChangeCostume", kDepthCostume);
   eng::GameObject* body = MakeChild(popup->gameObject(), "Body");
   MakeTappableSprite(*MakeChild(*body, "BG"), style::kSpritePanel, 640, 440, eng::Color::White(), 0);
-  popup->tnHeroOri = &MakeChild(*body, "HeroOri", {-170, 30})->transform();
-  popup->tnHeroNext = &MakeChild(*body, "HeroNext", {170, 30})->transform();
+  // The looks are battle models in world units standing on their feet: the marks scale
+  // them to the popup's pixels.
+  const float lookScale = kCostumeLookHeight / kHeroHeight;
+  popup->tnHeroOri = &MakeChild(*body, "HeroOri", {-170, -90})->transform();
+  popup->tnHeroNext = &MakeChild(*body, "HeroNext", {170, -90})->transform();
+  popup->tnHeroOri->SetLocalScale({lookScale, lookScale, 1});
+  popup->tnHeroNext->SetLocalScale({lookScale, lookScale, 1});
   eng::GameObject* mark = MakeChild(*body, "Result", {0, 30});
   MakeSprite(*mark, "CostumeArrow", 120, 96, eng::Color::White(), 4);
   mark->SetActive(false);

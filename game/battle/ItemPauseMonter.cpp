@@ -3,7 +3,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/battle/AnimationRelays.h"
@@ -56,9 +55,7 @@ void ItemPauseMonter::MakeManekin() {
   Util::InitTransform(copy->transform());
   Util::ChangeLayer(*copy, eng::UIRoot::kUiLayer);
   // The model's sprites sort among the card's widgets: over its frame, under its labels.
-  const eng::UIPanel* panel = gameObject().GetComponentInParent<eng::UIPanel>();
-  const int order = (panel ? panel->depth : 0) * kPanelOrderStep + kModelDepth;
-  for (eng::SpriteRenderer* r : copy->GetComponentsInChildren<eng::SpriteRenderer>(true)) r->sortingOrder = order;
+  Util::SortAmongWidgets(*copy, gameObject().GetComponentInParent<eng::UIPanel>(), kModelDepth);
   for (eng::Animation* a : copy->GetComponentsInChildren<eng::Animation>(true))
     if (a->HasClip("01")) a->Play("01");
   goManekin = copy;

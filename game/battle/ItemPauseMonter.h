@@ -17,9 +17,7 @@ class ItemPauseMonter : public eng::Component {
   static constexpr const char* kKillReadyClip = "FocusSpriteReady";
   static constexpr const char* kKillClip = "FocusSprite";
   static constexpr float kOnlyOneLabelScale = 1.3f;
-  // Widgets sort by panel depth in steps of this, then by their own depth; the model sits at
-  // this depth of the card's panel.
-  static constexpr int kPanelOrderStep = 100000;
+  // The model sits at this widget depth of the card's panel.
   static constexpr int kModelDepth = 7;
 
   // The enemy's position in the stage; -1 when made.

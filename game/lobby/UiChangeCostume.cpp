@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIPanel.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/data/Msg.h"
 #include "game/ui/UiText.h"
@@ -32,20 +33,21 @@ eng::AudioClipHandle UiChangeCostume::VoiceOf(int hero) const {
   return audioClips[static_cast<size_t>(hero)];
 }
 
+// A look stands on its mark in the popup's layer, its sprites among the popup's widgets.
+void UiChangeCostume::Place(const eng::Ref<eng::GameObject>& look, const eng::Ref<eng::Transform>& mark) {
+  if (!look || !mark) return;
+  look->transform().SetParent(mark.get());
+  Util::ChangeLayer(*look, gameObject().layer());
+  Util::InitTransform(look->transform());
+  const eng::UIPanel* panel = myPanel ? myPanel.get() : gameObject().GetComponentInParent<eng::UIPanel>();
+  Util::SortAmongWidgets(*look, panel, kLookDepth);
+}
+
 eng::Routine UiChangeCostume::Presentation() {
   SetState(UiState::BringIn);
   SetUiAnimation(true);
-  const int layer = gameObject().layer();
-  if (goNew && tnHeroNext) {
-    goNew->transform().SetParent(tnHeroNext.get());
-    Util::ChangeLayer(*goNew, layer);
-    Util::InitTransform(goNew->transform());
-  }
-  if (goOld && tnHeroOri) {
-    goOld->transform().SetParent(tnHeroOri.get());
-    Util::ChangeLayer(*goOld, layer);
-    Util::InitTransform(goOld->transform());
-  }
+  Place(goNew, tnHeroNext);
+  Place(goOld, tnHeroOri);
   co_await eng::NextFrame{};
   if (auto cheer = VoiceOf(0)) AudioAssistant::Shot(cheer);
   if (goResult) goResult->SetActive(true);

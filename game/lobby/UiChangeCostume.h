@@ -17,6 +17,8 @@ namespace game {
 class UiChangeCostume : public UiBase {
  public:
   static eng::Ref<UiChangeCostume> ins;
+  // The looks' widget depth: over the backdrop, under the mark and the button.
+  static constexpr int kLookDepth = 2;
 
   std::function<void()> onSkip;
   eng::Ref<eng::GameObject> goOld;  // owned from BringIn on
@@ -42,6 +44,7 @@ class UiChangeCostume : public UiBase {
   eng::AudioClipHandle VoiceOf(int hero) const;
 
  private:
+  void Place(const eng::Ref<eng::GameObject>& look, const eng::Ref<eng::Transform>& mark);
   eng::Routine Presentation();
 };
 

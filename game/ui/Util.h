@@ -14,6 +14,7 @@
 namespace eng {
 class GameObject;
 class Transform;
+class UIPanel;
 }  // namespace eng
 
 namespace game {
@@ -63,6 +64,11 @@ class Util {
   static eng::Transform* FindTransformInChild(std::string_view name, const std::vector<eng::Transform*>& transforms);
   // The layer of the object and every descendant, hidden ones included.
   static void ChangeLayer(eng::GameObject& object, int layer);
+  // Widgets sort by panel depth in steps of this, then by their own depth.
+  static constexpr int kPanelOrderStep = 100000;
+  // A model's sprites sorted among the widgets of the panel at the widget depth, keeping
+  // their order among themselves (a weapon before or behind the body).
+  static void SortAmongWidgets(eng::GameObject& model, const eng::UIPanel* panel, int depth);
   // An opaque colour from 0-255 components.
   static eng::Color MakeColor(float r, float g, float b);
   // Removes and returns a uniformly chosen element; -1 (logged) for an empty list.

@@ -3,6 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIPanel.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace game {
 
@@ -56,6 +61,14 @@ eng::Transform* Util::FindTransformInChild(std::string_view name, const std::vec
 void Util::ChangeLayer(eng::GameObject& object, int layer) {
   object.SetLayer(layer);
   for (eng::Transform* child : object.transform().children()) ChangeLayer(child->gameObject(), layer);
+}
+
+void Util::SortAmongWidgets(eng::GameObject& model, const eng::UIPanel* panel, int depth) {
+  const auto renderers = model.GetComponentsInChildren<eng::SpriteRenderer>(true);
+  int lowest = INT_MAX;
+  for (const eng::SpriteRenderer* r : renderers) lowest = std::min(lowest, r->sortingOrder);
+  const int base = (panel ? panel->depth : 0) * kPanelOrderStep + depth;
+  for (eng::SpriteRenderer* r : renderers) r->sortingOrder = base + (r->sortingOrder - lowest);
 }
 
 eng::Color Util::MakeColor(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
