@@ -6,6 +6,7 @@
 #include "game/board/Chip.h"
 #include "game/board/Utils.h"
 #include "game/data/ItemStage.h"
+#include "game/data/Msg.h"
 #include "game/player/UserData.h"
 #include "game/rules/GameSystem.h"
 #include "game/session/SessionAssistant.h"
@@ -62,7 +63,7 @@ void SessionAssistant::AutoUseSandglass() {
   if (!u || !u->autoUseTime || turnOfHero > 0 || u->timeTicket < 1 || !GameSystem::ins) return;
   if (!GameSystem::ins->UseSandglass().isSuccess()) return;
   AddExtraTurn(5);
-  SessionLinks::Toast("Automatically used sandglass");
+  SessionLinks::Toast(std::string(Msg::AutoUseSandglass));
   SessionLinks::UpdateTurnInfo(true);
 }
 
