@@ -25,6 +25,7 @@
 #include "game/session/UiMissionDesc.h"
 #include "game/session/UiSubMission.h"
 #include "game/ui/CPanel.h"
+#include "game/ui/DebugPanel.h"
 #include "game/ui/UiCam.h"
 #include "game/ui/UiSystem.h"
 
@@ -39,6 +40,28 @@ void SessionAssistant::Awake() {
   main = this;
   AwakeMatching();
   RegisterWords();
+  RegisterDevActions();
+}
+
+void SessionAssistant::RegisterDevActions() {
+  // Either end of a level at once, through the outcome watch as a played end would go. The
+  // console outlives the level, so the actions find the session when pressed.
+  DebugPanel::AddDelegate("Complete the level", [] {
+    SessionAssistant* s = main.get();
+    if (!s || !s->isPlaying) return;
+    s->reachedTheTarget = true;
+    s->SetMovesCount(0);
+    s->timeLeft = 0;
+    if (LevelProfile::main) s->scoreA = LevelProfile::main->thirdStarScore;
+  });
+  DebugPanel::AddDelegate("Fail the level", [] {
+    SessionAssistant* s = main.get();
+    if (!s || !s->isPlaying) return;
+    s->limitationRoutineIsOver = true;
+    s->reachedTheTarget = false;
+    s->SetMovesCount(0);
+    s->timeLeft = 0;
+  });
 }
 
 void SessionAssistant::OnDestroy() {

@@ -130,6 +130,8 @@ class SessionAssistant : public Manager {
   // until it has closed) and the live words the display's labels read.
   void ShowSubMissionDesc();
   static void RegisterWords();
+  // The developer console's "Complete the level" and "Fail the level".
+  static void RegisterDevActions();
 
   // --- The level's end: bonus time, rewards, result and quit ---
   static constexpr int kReplayMissionGold = 50;

@@ -1,5 +1,6 @@
 #include "game/ui/MsgLabel.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "game/data/Msg.h"
 #include "game/ui/UiText.h"

@@ -18,6 +18,7 @@
 #include "game/session/UiPause.h"
 #include "game/session/UiRevive.h"
 #include "game/shop/UiCashShap.h"
+#include "game/ui/DebugPanel.h"
 #include "game/ui/UiMsg.h"
 #include "game/ui/Util.h"
 
@@ -85,6 +86,24 @@ TEST_F(LevelEndInLobby, BonusTimeShowsItsBannerAndClosesTheLimitPanelBeforeTheRe
   ASSERT_TRUE(UntilResultButtons());
   EXPECT_FALSE(UiBonusTime::ins->IsOpeningOrOpen());
   EXPECT_FALSE(UiGameLimit::ins->IsOpeningOrOpen());
+}
+
+TEST_F(LevelEndInLobby, TheConsolesCompleteAndFailActionsEndTheLevelTheirWay) {
+  ReachLobby();
+  world().CreateObject("DebugPanel")->AddComponent<DebugPanel>();
+  StartLevel(1);
+  ASSERT_TRUE(DebugPanel::buttons.count("Complete the level") && DebugPanel::buttons.count("Fail the level"));
+  DebugPanel::buttons["Fail the level"]();
+  ASSERT_TRUE(host.UpdateUntil(30 * kSecond, [this] { return BackOnMap(); }));
+  EXPECT_EQ(MainManager::ins->inMainAfter, Result::No);
+  EXPECT_FALSE(UserData::data->IsClearStage(StageOfLevel(1)));
+  DebugPanel::buttons["Fail the level"]();  // no level: nothing happens
+
+  StartLevel(1);
+  DebugPanel::buttons["Complete the level"]();
+  ASSERT_TRUE(UntilResultButtons());
+  EXPECT_TRUE(UserData::data->IsClearStage(StageOfLevel(1)));
+  EXPECT_GE(SessionAssistant::main->scoreA, LevelProfile::main->thirdStarScore);
 }
 
 TEST_F(LevelEndInLobby, ALossLeavesTheOrderNoAndTheMap) {
