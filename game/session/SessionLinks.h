@@ -16,8 +16,8 @@ class Slot;
 struct ItemStage;
 
 // What the session asks of the rest of the level: the board's input and swaps, the level
-// display, the side routines, the ladybird flight and the way back to the lobby. Parts that
-// are not built yet answer here as stand-ins, so the session's own logic stays whole.
+// display, the side routines, the ladybird flight and the way back to the lobby: one seam, so
+// the session's own logic can be tested without them.
 class SessionLinks {
  public:
   // The row of the stage being played; null when no stage is chosen.
