@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr uint64_t kSeeds = 8;
+
 void BM_BotPlaysLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   double gameSeconds = 0;
@@ -25,7 +27,8 @@ void BM_BotPlaysLevel(benchmark::State& state) {
   double startupSeconds = 0;
   int64_t frames = 0;
   std::string line;
-  uint64_t seed = 1;
+  // The same eight seeds every repetition, so that figures compare across builds.
+  uint64_t seed = 0;
   for (auto _ : state) {
     game::SceneLoader::Reset();
     game::GameSetting::Reset();
@@ -34,7 +37,7 @@ void BM_BotPlaysLevel(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     {
       eng::HeadlessOptions options;
-      options.seed = seed++;
+      options.seed = 1 + seed++ % kSeeds;
       eng::HeadlessHost host(options);
       eng::World& world = host.world();
       content::RegisterLobbyScenes(world);
@@ -64,6 +67,11 @@ void BM_BotPlaysLevel(benchmark::State& state) {
   state.counters["level_frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
   state.SetLabel(line);
 }
-BENCHMARK(BM_BotPlaysLevel)->ArgName("level")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BotPlaysLevel)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Iterations(kSeeds)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -43,9 +43,18 @@ void ClipPlayer::AddClip(ClipHandle clip, std::string name) {
   s.clip = std::move(clip);
   if (defaultClip_.empty()) defaultClip_ = name;
   states_[name] = std::move(s);
+  Reorder();
 }
 
-void ClipPlayer::RemoveClip(const std::string& name) { states_.erase(name); }
+void ClipPlayer::RemoveClip(const std::string& name) {
+  states_.erase(name);
+  Reorder();
+}
+
+void ClipPlayer::Reorder() {
+  order_.clear();
+  for (auto& [n, s] : states_) order_.push_back(&s);
+}
 
 void ClipPlayer::AddClipsOf(const ClipPlayer& other) {
   for (const std::string& n : other.ClipNames())
@@ -60,7 +69,9 @@ std::vector<std::string> ClipPlayer::ClipNames() const {
 
 ClipState* ClipPlayer::State(const std::string& name) {
   auto it = states_.find(name);
-  return it == states_.end() ? nullptr : &it->second;
+  if (it == states_.end()) return nullptr;
+  idle_ = false;  // the caller may enable it
+  return &it->second;
 }
 const ClipState* ClipPlayer::State(const std::string& name) const {
   auto it = states_.find(name);
@@ -154,7 +165,10 @@ void ClipPlayer::Rewind(const std::string& name) {
 }
 
 bool ClipPlayer::IsPlaying() const {
-  return std::any_of(states_.begin(), states_.end(), [](auto& p) { return p.second.enabled; });
+  if (idle_) return false;
+  const bool playing = std::any_of(order_.begin(), order_.end(), [](const ClipState* s) { return s->enabled; });
+  idle_ = !playing;
+  return playing;
 }
 
 bool ClipPlayer::IsPlaying(const std::string& name) const {
@@ -166,9 +180,9 @@ void ClipPlayer::Sample() {
   if (!target_) return;
   const ClipState* only = nullptr;
   int count = 0;
-  for (auto& [n, s] : states_)
-    if (s.enabled && s.weight > 0) {
-      only = &s;
+  for (const ClipState* s : order_)
+    if (s->enabled && s->weight > 0) {
+      only = s;
       ++count;
     }
   if (count == 0) return;
@@ -183,7 +197,8 @@ void ClipPlayer::Sample() {
       float sum = 0, weight = 0;
     };
     std::vector<Acc> acc;
-    for (auto& [n, s] : states_) {
+    for (const ClipState* sp : order_) {
+      const ClipState& s = *sp;
       if (!s.enabled || s.weight <= 0) continue;
       float lt = s.LocalTime();
       for (auto& c : s.clip->curves) {
@@ -249,8 +264,8 @@ void ClipPlayer::CollectEvents(ClipState& s, double from, double to, bool inclus
 
 ClipState* ClipPlayer::Leading() {
   ClipState* best = nullptr;
-  for (auto& [n, s] : states_)
-    if (s.enabled && s.fadeTarget > 0 && (!best || s.weight > best->weight)) best = &s;
+  for (ClipState* s : order_)
+    if (s->enabled && s->fadeTarget > 0 && (!best || s->weight > best->weight)) best = s;
   return best;
 }
 
@@ -273,7 +288,8 @@ void ClipPlayer::StartQueued() {
 void ClipPlayer::Advance(float dt) {
   std::vector<ClipEvent> events;
   std::vector<ClipState*> finished;
-  for (auto& [n, s] : states_) {
+  for (ClipState* sp : order_) {
+    ClipState& s = *sp;
     if (!s.enabled) continue;
     double from = s.time;
     double to = from + double(dt) * s.speed;

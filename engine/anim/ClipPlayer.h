@@ -62,7 +62,9 @@ class ClipPlayer {
   std::vector<std::string> ClipNames() const;
   // Adds every clip of `other` under its name (a copy of a live player starts at rest).
   void AddClipsOf(const ClipPlayer& other);
-  // The state of a clip, or null when the player has no clip of that name.
+  // The state of a clip, or null when the player has no clip of that name. Changes made
+  // through it count from the moment it is asked for; do not keep it across frames to enable
+  // a clip later (Play and CrossFade do that).
   ClipState* State(const std::string& name);
   const ClipState* State(const std::string& name) const;
   std::string DefaultClip() const { return defaultClip_; }
@@ -106,6 +108,12 @@ class ClipPlayer {
 
   ClipTarget* target_ = nullptr;
   std::map<std::string, ClipState> states_;
+  // The states in name order, walked every frame; map nodes stay put, so the pointers hold.
+  std::vector<ClipState*> order_;
+  // Known to have no clip enabled: most players are at rest most frames, and asking each of
+  // their states every frame was the bulk of an idle board's animation cost.
+  mutable bool idle_ = false;
+  void Reorder();
   std::deque<Queued> queue_;
   std::string defaultClip_;
   std::vector<ClipEvent> pendingEvents_;

@@ -9,7 +9,7 @@ namespace {
 
 ColorTarget* FindColor(GameObject& o) {
   for (auto& c : o.components())
-    if (auto* t = dynamic_cast<ColorTarget*>(c.get())) return t;
+    if (auto* t = ComponentCast<ColorTarget>(c.get())) return t;
   return nullptr;
 }
 
@@ -19,7 +19,7 @@ void ObjectClipBinding::BeginSample() { pending_.clear(); }
 
 ObjectClipBinding::Pending* ObjectClipBinding::Slot(const std::string& path) {
   for (auto& p : pending_)
-    if (*p.path == path) return &p;
+    if (p.path == &path || *p.path == path) return &p;
   if (!root_) return nullptr;
   Transform* t = path.empty() ? &root_->transform() : root_->transform().Find(path);
   if (!t) return nullptr;  // a clip may name children this copy lacks
@@ -62,7 +62,7 @@ void ObjectClipBinding::SetClipValue(const std::string& path, ClipProperty prope
     case ClipProperty::Active: p->active = v >= 0.5f ? 1 : 0; break;
     case ClipProperty::Custom:
       for (auto& c : p->transform->gameObject().components())
-        if (auto* r = dynamic_cast<ClipValueReceiver*>(c.get()))
+        if (auto* r = ComponentCast<ClipValueReceiver>(c.get()))
           if (r->SetClipValue(custom, v)) break;
       break;
   }

@@ -34,7 +34,7 @@ void Presentation::UseDeviceAudio() {
 namespace {
 template <class T>
 void Track(ComponentList<T>& list, Component& c, bool on) {
-  if (T* t = dynamic_cast<T*>(&c)) {
+  if (T* t = ComponentCast<T>(&c)) {
     if (on)
       list.Add(t);
     else

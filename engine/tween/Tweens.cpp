@@ -23,7 +23,7 @@ std::shared_ptr<ValueTween<V>> On(Transform& t, V to, float duration, G get, S s
   return tw;
 }
 
-ColorTarget* Colored(Component& c) { return dynamic_cast<ColorTarget*>(&c); }
+ColorTarget* Colored(Component& c) { return ComponentCast<ColorTarget>(&c); }
 
 }  // namespace
 

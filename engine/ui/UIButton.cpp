@@ -23,10 +23,11 @@ void UIButton::Awake() {
 }
 
 void UIButton::Update() {
+  int state = !isEnabled ? 2 : pressed_ ? 1 : 0;
+  // An untouched widget already shows the normal state.
+  if (state == state_ || (state == 0 && state_ < 0)) return;
   UIWidget* w = Target();
   if (!w) return;
-  int state = !isEnabled ? 2 : pressed_ ? 1 : 0;
-  if (state == state_) return;
   // Remember the colour the game gave the widget, tint from it, and give it back after.
   if (state_ <= 0) base_ = w->color;
   Color tint = state == 2 ? disabledColor : state == 1 ? pressedColor : Color::White();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace game {
 
 // Board directions; Top is +1 in y, Right +1 in x.
@@ -16,6 +18,14 @@ enum class Side : int {
 };
 
 const char* SideName(Side s);
+
+// A value for each side, Null included; a plain array because the board asks it every frame.
+template <class T>
+struct SideMap {
+  std::array<T, 9> values{};
+  T& operator[](Side s) { return values[static_cast<size_t>(s)]; }
+  const T& operator[](Side s) const { return values[static_cast<size_t>(s)]; }
+};
 
 // A cell position.
 struct int2 {

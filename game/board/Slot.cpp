@@ -23,16 +23,11 @@ void Slot::Awake() {
   slotTeleport = GetComponent<SlotTeleport>();
 }
 
-Slot* Slot::operator[](Side s) const {
-  auto it = nearSlot.find(s);
-  return it == nearSlot.end() ? nullptr : it->second.get();
-}
+Slot* Slot::operator[](Side s) const { return nearSlot[s].get(); }
 
+// Every cell of the board is in `all` by then, so the key finds it without a walk of the world.
 Slot* Slot::FindNearSlot(int x, int y, Side side) {
-  eng::World* w = eng::World::Current();
-  if (!w) return nullptr;
-  eng::GameObject* go = w->Find(ObjectName(x + Utils::SideOffsetX(side), y + Utils::SideOffsetY(side)));
-  return go ? go->GetComponent<Slot>() : nullptr;
+  return GetSlot(x + Utils::SideOffsetX(side), y + Utils::SideOffsetY(side));
 }
 
 Slot* Slot::GetSlot(int x, int y) {

@@ -35,8 +35,8 @@ class Slot : public eng::Component {
   eng::Ref<BlockInterface> block;
   int x = 0;
   int y = 0;
-  std::map<Side, eng::Ref<Slot>> nearSlot;
-  std::map<Side, bool> wallMask;
+  SideMap<eng::Ref<Slot>> nearSlot;
+  SideMap<bool> wallMask;
   eng::Ref<SlotForChip> slotForChip;
   eng::Ref<SlotGravity> slotGravity;
   eng::Ref<SlotTeleport> slotTeleport;

@@ -51,15 +51,14 @@ void SlotGravity::GravityReaction() {
 Slot* SlotGravity::SlideTarget(int turn) const {
   const Slot* cell = slot.get();
   if (!cell) return nullptr;
-  Side diagonal = Utils::RotateSide(gravityDirection, turn);
-  Side side = Utils::RotateSide(gravityDirection, 2 * turn);
-  Slot* t = (*cell)[diagonal];
-  if (!t || !t->gravity) return nullptr;
+  Slot* t = (*cell)[Utils::RotateSide(gravityDirection, turn)];
+  // A full or fed cell first: on a settled board that ends the search at once.
+  if (!t || !t->gravity || t->GetChip() || !t->GetShadow()) return nullptr;
   // The piece must have a way round the corner.
+  const Side side = Utils::RotateSide(gravityDirection, 2 * turn);
   const Slot* down = (*cell)[gravityDirection];
   const Slot* beside = (*cell)[side];
   if (!(down && (*down)[side]) && !(beside && (*beside)[gravityDirection])) return nullptr;
-  if (t->GetChip() || !t->GetShadow()) return nullptr;
   return t;
 }
 

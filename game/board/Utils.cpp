@@ -15,12 +15,19 @@ const char* SideName(Side s) {
 }
 
 Side Utils::RotateSide(Side side, int steps) {
-  int i = -1;
-  for (int k = 0; k < 8; ++k)
-    if (allSides[k] == side) i = k;
+  // Where each side stands clockwise from Top; Null stands before Top, as a search finding
+  // nothing would put it. Gravity asks this for every cell every frame.
+  static constexpr auto kPlace = [] {
+    std::array<int, 9> place{};
+    place.fill(-1);
+    for (int k = 0; k < 8; ++k) place[static_cast<size_t>(allSides[static_cast<size_t>(k)])] = k;
+    return place;
+  }();
+  const auto index = static_cast<size_t>(side);
+  int i = index < kPlace.size() ? kPlace[index] : -1;
   // repeat(t, 8) keeps the result in [0, 8) for negative turns too.
   int t = ((i + steps) % 8 + 8) % 8;
-  return allSides[t];
+  return allSides[static_cast<size_t>(t)];
 }
 
 Side Utils::MirrorSide(Side s) {

@@ -72,6 +72,31 @@ TEST(Clip, LoopingClipFiresItsEventEveryCycle) {
   EXPECT_TRUE(p.IsPlaying());
 }
 
+// A player found at rest remembers it; whatever can start a clip again must still be seen.
+TEST(Clip, APlayerAtRestSeesEveryWayAClipStartsAgain) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = "Pop";
+  c->length = 0.1f;
+  Recorder r;
+  ClipPlayer p(&r);
+  p.AddClip(c);
+  EXPECT_FALSE(p.IsPlaying());
+  p.Play("Pop");
+  EXPECT_TRUE(p.IsPlaying());
+  Frames(p, r, 10);
+  EXPECT_FALSE(p.IsPlaying());
+  p.CrossFade("Pop", 0.05f);
+  EXPECT_TRUE(p.IsPlaying());
+  Frames(p, r, 10);
+  EXPECT_FALSE(p.IsPlaying());
+  p.State("Pop")->enabled = true;
+  EXPECT_TRUE(p.IsPlaying());
+  p.Stop();
+  EXPECT_FALSE(p.IsPlaying());
+  EXPECT_TRUE(p.CrossFadeQueued("Pop", 0));
+  EXPECT_TRUE(p.IsPlaying());
+}
+
 struct WrapCase {
   WrapMode wrap;
   double time;

@@ -216,3 +216,45 @@ TEST(Messages, HandlerMayDestroyTheReceiverAtOnce) {
 }
 
 }  // namespace
+
+// Kinds laid out so that the interface sits at an offset inside the component.
+struct Painted {
+  virtual ~Painted() = default;
+  virtual int Paint() const = 0;
+};
+struct Counted {
+  virtual ~Counted() = default;
+  int count = 7;
+};
+struct Brush : Component, Counted, Painted {
+  int Paint() const override { return 11; }
+};
+struct FineBrush : Brush {
+  int Paint() const override { return 12; }
+};
+
+// The remembered cast gives what dynamic_cast gives, for the first and every later object of a
+// type, through an interface at an offset and for a type that is none.
+TEST(Finding, GetComponentAnswersAsTheRuntimeCastDoes) {
+  eng::HeadlessHost host;
+  auto& w = host.world();
+  std::vector<Component*> made;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* o = w.CreateObject("Brushes");
+    made.push_back(o->AddComponent<Tagged>(i));
+    made.push_back(o->AddComponent<Brush>());
+    made.push_back(o->AddComponent<FineBrush>());
+  }
+  for (int round = 0; round < 2; ++round)
+    for (Component* c : made) {
+      EXPECT_EQ(eng::ComponentCast<Painted>(c), dynamic_cast<Painted*>(c));
+      EXPECT_EQ(eng::ComponentCast<Counted>(c), dynamic_cast<Counted*>(c));
+      EXPECT_EQ(eng::ComponentCast<Brush>(c), dynamic_cast<Brush*>(c));
+      EXPECT_EQ(eng::ComponentCast<Tagged>(c), dynamic_cast<Tagged*>(c));
+    }
+  EXPECT_EQ(eng::ComponentCast<Painted>(nullptr), nullptr);
+  ASSERT_EQ(w.FindObjectsOfType<Painted>().size(), 6u);
+  EXPECT_EQ(w.FindObjectsOfType<Painted>()[1]->Paint(), 12);
+  EXPECT_EQ(w.FindObjectsOfType<Counted>()[0]->count, 7);
+  EXPECT_EQ(made[0]->gameObject().GetComponent<FineBrush>(), made[2]);
+}
