@@ -81,6 +81,7 @@ void BM_WindowBoardFrame(benchmark::State& state) {
   host.RunFrame();  // sprites and fonts load outside the timing
   host.RunFrame();
   for (auto _ : state) host.RunFrame();
+  state.counters["draw_calls"] = host.device()->LastDrawCalls();
   state.SetLabel(host.device()->Name());
 }
 BENCHMARK(BM_WindowBoardFrame)->ArgName("vsync")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

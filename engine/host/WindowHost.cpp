@@ -63,16 +63,25 @@ WindowHost::WindowHost(World& world, WindowOptions options) : world_(world), opt
     error_ = SDL_GetError();
     return;
   }
-  int driver = -1;
-  if (!options_.renderDriver.empty()) {
+  auto driverIndex = [](const std::string& name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
       SDL_RendererInfo info{};
-      if (SDL_GetRenderDriverInfo(i, &info) == 0 && options_.renderDriver == info.name) driver = i;
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
     }
-    if (driver < 0) LogWarn("window: no render driver '{}'; taking the best there is", options_.renderDriver);
-  }
+    return -1;
+  };
   Uint32 flags = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  renderer_ = SDL_CreateRenderer(window_, driver, flags | (driver < 0 ? SDL_RENDERER_ACCELERATED : 0));
+  int driver = -1;
+  if (!options_.renderDriver.empty()) {
+    driver = driverIndex(options_.renderDriver);
+    if (driver < 0) LogWarn("window: no render driver '{}'; taking the best there is", options_.renderDriver);
+  } else if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // Unless told otherwise, GLES2 first: a software GL draws our picture through it in about
+    // half the time of the desktop GL path, and graphics hardware does either at ease.
+    driver = driverIndex("opengles2");
+  }
+  renderer_ = driver >= 0 ? SDL_CreateRenderer(window_, driver, flags) : nullptr;
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error_ = std::string("no renderer for it: ") + SDL_GetError();

@@ -39,6 +39,8 @@ class RenderDevice {
  private:
   friend class Texture;
   void Flush(SDL_Texture* texture);
+  // Whether the letterbox leaves bars beside the picture, which a plain clear would paint.
+  bool HasBars() const;
 
   SDL_Renderer* renderer_;
   bool owned_;

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -73,6 +76,41 @@ TEST(RenderDevice, BatchingKeepsThePictureWithFewerCalls) {
   }
   EXPECT_EQ(joined.ReadPixel(57, 5).r, 0);  // outside the clip
 }
+
+
+// A call takes later items of its texture past items of others only where none of those
+// overlaps them; the picture is the sorted order's either way.
+struct JoinCase {
+  const char* name;
+  std::vector<std::pair<char, float>> squares;  // colour ('r', 'g', 'b') and left edge
+  int calls;
+};
+
+class BatchingPastOthers : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(BatchingPastOthers, JoinsOnlyWhatNothingBetweenCovers) {
+  TextureHandle red = Solid(255, 0, 0), green = Solid(0, 255, 0), blue = Solid(0, 0, 255);
+  std::vector<DrawItem> items;
+  for (auto [colour, x] : GetParam().squares)
+    items.push_back(Square(colour == 'r' ? red : colour == 'g' ? green : blue, x));
+  OffscreenRenderer plain(80, 10), joined(80, 10);
+  joined.device()->batch = true;
+  plain.Draw(items, Color::Black());
+  joined.Draw(items, Color::Black());
+  EXPECT_EQ(joined.LastDrawCalls(), GetParam().calls);
+  for (int x = 0; x < 80; ++x) {
+    auto p = plain.ReadPixel(x, 5), q = joined.ReadPixel(x, 5);
+    EXPECT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << "pixel " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, BatchingPastOthers,
+    ::testing::Values(JoinCase{"ApartInterleaved", {{'r', 0}, {'g', 20}, {'r', 40}, {'g', 60}}, 2},
+                      JoinCase{"OverTheOneBetween", {{'r', 0}, {'g', 5}, {'r', 8}}, 3},
+                      JoinCase{"TouchingTheOneBetween", {{'r', 0}, {'g', 10}, {'r', 20}}, 3},
+                      JoinCase{"ThirdKindBetween", {{'r', 0}, {'g', 30}, {'b', 35}, {'r', 60}, {'b', 70}}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace eng
