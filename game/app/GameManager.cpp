@@ -32,20 +32,6 @@ namespace game {
 
 eng::Ref<GameManager> GameManager::ins;
 
-namespace {
-
-// Until the session's own start shows the level, it is done here once the board builder has
-// started the session: the backdrop, the music and the curtain going up. Each step is skipped
-// once done, so the session's own start makes them no-ops.
-void ShowLevelStandIn(GameManager& director) {
-  if (GameField::ins && !GameField::ins->gameObject().activeSelf()) GameField::ins->In_ShowA();
-  if (PSoundManager::ins && director.clipBattle && PSoundManager::ins->audioBgm().clip != director.clipBattle)
-    PSoundManager::ins->PlayBgmFade(director.clipBattle);
-  if (UILoading::ins && UILoading::ins->isShown()) UILoading::ins->DissMiss();
-}
-
-}  // namespace
-
 void GameManager::Awake() {
   ins = this;
   timeHandler = TimeHandler::Get(gameObject());
@@ -114,14 +100,6 @@ eng::Routine GameManager::Run_InitCo() {
   step("Level.SetLevelA");
   if (FieldAssistant::main) FieldAssistant::main->StartLevelA();
   step("FieldAssistant.StartLevelA");
-  StartRoutine(ShowLevelWhenPlaying(), "GameManager.ShowLevelWhenPlaying");
-}
-
-eng::Routine GameManager::ShowLevelWhenPlaying() {
-  while (!SessionAssistant::main || !SessionAssistant::main->isPlaying || !FieldAssistant::main ||
-         FieldAssistant::main->loading())
-    co_await eng::NextFrame{};
-  ShowLevelStandIn(*this);
 }
 
 void GameManager::OnBack() {

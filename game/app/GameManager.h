@@ -53,7 +53,6 @@ class GameManager : public Manager {
   }
   eng::Routine Run_InitCo();
   eng::Routine ResumeAfterPopups();
-  eng::Routine ShowLevelWhenPlaying();
   eng::Routine QuitRoutine(Result order);
   void ClosePause();
   bool quitting_ = false;

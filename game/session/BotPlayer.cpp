@@ -12,13 +12,17 @@
 #include "game/battle/UiItemHeroIcon.h"
 #include "game/board/AnimationAssistant.h"
 #include "game/board/ControlAssistant.h"
+#include "game/board/Chip.h"
 #include "game/board/Slot.h"
+#include "game/board/SugarChip.h"
 #include "game/rules/GameSystem.h"
 #include "game/session/SessionAssistant.h"
+#include "game/session/SessionLinks.h"
 #include "game/session/UiMissionDesc.h"
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace game {
 
@@ -153,6 +157,28 @@ bool BotPlayer::TapIcon(const UiItemHeroIcon& icon) {
   return true;
 }
 
+bool BotPlayer::PickLadybirdTarget() {
+  // Sent, it flies on its own; before that the board waits for a cell.
+  if (!GameSystem::ladyBirdTime || SessionLinks::LiveLadybirds() > 0) return false;
+  const int64_t frame = world().time().frameCount;
+  if (ladybirdTapFrame_ >= 0 && frame - ladybirdTapFrame_ < kLadybirdRetryFrames) return true;
+  const eng::Camera* cam = ControlAssistant::main ? ControlAssistant::main->controlCamera.get() : nullptr;
+  if (!cam) return true;
+  // A candy cannot be picked; any other piece can. The cells go in key order, so a run repeats.
+  std::vector<const Slot*> cells;
+  for (const auto& [key, ref] : Slot::all)
+    if (const Slot* slot = ref.get(); slot && slot->GetChip() && !slot->GetChip()->GetComponent<SugarChip>())
+      cells.push_back(slot);
+  if (cells.empty()) return true;
+  const Slot* target = cells[static_cast<size_t>(ladybirdTaps_) % cells.size()];
+  const eng::Vector2 at = ScreenOf(*cam, target->x, target->y);
+  const bool touch = ControlAssistant::main->isMobilePlatform;
+  world().input().InjectTap(at, touch ? eng::PointerKind::Touch : eng::PointerKind::Mouse);
+  ++ladybirdTaps_;
+  ladybirdTapFrame_ = frame;
+  return true;
+}
+
 void BotPlayer::Update() {
   if (done()) return;
   // The offers answer at once while a bot plays.
@@ -196,6 +222,7 @@ void BotPlayer::Update() {
     StepDrag();
     return;
   }
+  if (PickLadybirdTarget()) return;
   if (!Quiet()) return;
   if (swaps > 0 && s->swapEvent == swapEventBeforeDrag_ && s->turnOfHero == turnsBeforeDrag_) {
     ++refused;

@@ -31,6 +31,8 @@ class BotPlayer : public eng::Component {
   // Frames of a quiet board before a move: the match search answers a fifth of a second after
   // the last movement, and the battle waits for 0.4 s of quiet before it acts.
   static constexpr int kQuietFrames = 30;
+  // Frames between two taps for a ladybird's target, should one not take.
+  static constexpr int kLadybirdRetryFrames = 20;
   // A level that neither wins nor loses within this much game time is stuck.
   static constexpr double kStuckSeconds = 20 * 60;
   // After the outcome is decided, the level's end gets what is left of the clock (bonus time)
@@ -79,6 +81,9 @@ class BotPlayer : public eng::Component {
   // The first icon on the hero bar whose living hero has its skill ready.
   static UiItemHeroIcon* ReadyIcon();
   bool TapIcon(const UiItemHeroIcon& icon);
+  // While a ladybird waits for its target, taps a cell for it now and then, as a player picks
+  // one; true while the board waits for that pick.
+  bool PickLadybirdTarget();
 
   bool started_ = false;
   bool decided_ = false;
@@ -99,6 +104,9 @@ class BotPlayer : public eng::Component {
   bool tappedSinceSwap_ = false;
   int turnsBeforeDrag_ = 0;
   int swapEventBeforeDrag_ = 0;
+  // Ladybird picks: taps made so far (each tries the next cell) and the frame of the last.
+  int ladybirdTaps_ = 0;
+  int64_t ladybirdTapFrame_ = -1;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/battle/UnitManager.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/Chip.h"
+#include "game/board/ControlAssistant.h"
 #include "game/board/GoalCounters.h"
 #include "game/board/Slot.h"
 #include "game/board/SugarChip.h"
@@ -142,6 +143,7 @@ eng::Routine SessionAssistant::CoStartSessionB(FieldTarget sessionType) {
   SessionLinks::ShowLevelDisplay(profile ? profile->limitation : Limitation::Moves);
 
   BattleDisplay::Show();
+  SessionLinks::ShowBackdrop();
 
   StartRoutine(TargetSessionB(), "TargetSessionB");
   StartRoutine(BaseSession(), "BaseSession");
@@ -342,7 +344,10 @@ eng::Routine SessionAssistant::CoLadyBirdFly(std::function<void()> onFly) {
       tapped = true;
       at = in.GetTouch(0).position;
     }
-    if (tapped && !UiCam::IsThereUI(at)) picked = slotFromTouch ? slotFromTouch(at) : nullptr;
+    if (tapped && !UiCam::IsThereUI(at)) {
+      if (slotFromTouch) picked = slotFromTouch(at);
+      else if (ControlAssistant::main) picked = ControlAssistant::main->GetSlotFromTouch();
+    }
     if (Slot* s = picked.get()) {
       Chip* chip = s->GetChip();
       if (!chip || !chip->GetComponent<SugarChip>()) break;

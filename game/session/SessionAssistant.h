@@ -111,8 +111,7 @@ class SessionAssistant : public Manager {
   // Ladybird targeting: the player picks a cell, then onFly runs and the ladybird flies.
   void LadyBridFly(std::function<void()> onFly);
   void LadyBirdFlyCancel();
-  // The cell under the pointer for targeting; replaceable until the board's touch input
-  // gives it.
+  // The cell under the pointer for targeting; empty, the board's own touch input finds it.
   std::function<Slot*(eng::Vector2 screen)> slotFromTouch;
 
   // Clock, turns and offers.

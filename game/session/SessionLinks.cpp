@@ -5,6 +5,7 @@
 #include "game/app/MainManager.h"
 #include "game/app/UILoading.h"
 #include "game/audio/AudioAssistant.h"
+#include "game/audio/PSoundManager.h"
 #include "game/battle/AutoCore.h"
 #include "game/battle/BattleAssistant.h"
 #include "game/battle/EnemyAtkTimer.h"
@@ -15,6 +16,7 @@
 #include "game/board/Ladybird.h"
 #include "game/data/ItemStage.h"
 #include "game/rules/GameSetting.h"
+#include "game/session/GameField.h"
 #include "game/session/SessionAssistant.h"
 #include "game/session/SessionWeeds.h"
 #include "game/session/UiGameLimit.h"
@@ -56,6 +58,8 @@ void SessionLinks::AfterBattleStart() {
     timer->Reset();
     timer->Pause();
   }
+  if (PSoundManager::ins && GameManager::ins && GameManager::ins->clipBattle)
+    PSoundManager::ins->PlayBgmFade(GameManager::ins->clipBattle);
   if (AnimationAssistant::main) AnimationAssistant::main->swapLock = true;
   if (UILoading::ins && UILoading::ins->IsOpeningOrOpen()) UILoading::ins->DissMiss();
 }
@@ -66,6 +70,9 @@ void SessionLinks::PlayBegins() {
 void SessionLinks::ShowLevelDisplay(Limitation limit) {
   if (UiGameMenu::ins) UiGameMenu::ins->BringIn(true);
   if (UiGameLimit::ins) UiGameLimit::ins->BringIn(limit);
+}
+void SessionLinks::ShowBackdrop() {
+  if (GameField::ins) GameField::ins->In_ShowA();
 }
 void SessionLinks::UpdateTurnInfo(bool pulse) {
   if (UiGameLimit::ins) UiGameLimit::ins->UpdateTurnInfo(pulse);

@@ -39,6 +39,8 @@ class SessionLinks {
 
   // The menu bar and the limit panel (the hero icon bar and the enemy gauges join here).
   static void ShowLevelDisplay(Limitation limit);
+  // The board backdrop, last of the level display.
+  static void ShowBackdrop();
   static void UpdateTurnInfo(bool pulse);
   static void Shot(const std::string& sound);
   static void Toast(const std::string& text);
