@@ -27,8 +27,7 @@ ObjectClipBinding::Pending* ObjectClipBinding::Slot(const std::string& path) {
   p.path = &path;
   p.transform = t;
   p.position = t->localPosition();
-  p.euler = t->localEulerAngles();
-  p.scale = t->localScale();
+  p.scale = t->localScale();  // the angles are read only when a curve turns it: they cost trigonometry
   pending_.push_back(p);
   return &pending_.back();
 }
@@ -45,13 +44,20 @@ void ObjectClipBinding::SetClipValue(const std::string& path, ClipProperty prope
     }
     return p->color;
   };
+  auto euler = [&]() -> Vector3& {
+    if (!p->moveRot) {
+      p->euler = p->transform->localEulerAngles();
+      p->moveRot = true;
+    }
+    return p->euler;
+  };
   switch (property) {
     case ClipProperty::PositionX: p->position.x = v; p->movePos = true; break;
     case ClipProperty::PositionY: p->position.y = v; p->movePos = true; break;
     case ClipProperty::PositionZ: p->position.z = v; p->movePos = true; break;
-    case ClipProperty::RotationX: p->euler.x = v; p->moveRot = true; break;
-    case ClipProperty::RotationY: p->euler.y = v; p->moveRot = true; break;
-    case ClipProperty::RotationZ: p->euler.z = v; p->moveRot = true; break;
+    case ClipProperty::RotationX: euler().x = v; break;
+    case ClipProperty::RotationY: euler().y = v; break;
+    case ClipProperty::RotationZ: euler().z = v; break;
     case ClipProperty::ScaleX: p->scale.x = v; p->moveScale = true; break;
     case ClipProperty::ScaleY: p->scale.y = v; p->moveScale = true; break;
     case ClipProperty::ScaleZ: p->scale.z = v; p->moveScale = true; break;

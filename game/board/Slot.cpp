@@ -57,7 +57,10 @@ void Slot::Initialize() {
   }
 }
 
-Chip* Slot::GetChip() const { return slotForChip ? slotForChip->GetChip() : nullptr; }
+Chip* Slot::GetChip() const {
+  const SlotForChip* holder = slotForChip.get();
+  return holder ? holder->GetChip() : nullptr;
+}
 
 void Slot::SetChip(Chip& c) {
   if (!slotForChip) return;

@@ -27,7 +27,8 @@ void SlotGravity::GravityReaction() {
   Slot* cell = slot.get();
   if (!cell) return;
   Chip* c = cell->GetChip();
-  chip = c;
+  // Kept for the slides below; a handle is only remade when the piece changed.
+  if (chip.get() != c) chip = c;
   if (!c || !c->can_move || !c->AtHolder()) return;
   Slot* down = (*cell)[gravityDirection];
   if (!down || !down->gravity) return;
