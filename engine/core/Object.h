@@ -52,6 +52,13 @@ class Ref {
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& o) : ptr_(o.get()), anchor_(ptr_ ? o.anchor_ : nullptr) {}
 
+  // Pointing it again at the live object it holds keeps its anchor: no shared count is touched,
+  // which matters to handles the board sets every frame.
+  Ref& operator=(T* p) {
+    if (!p || p != get()) *this = Ref(p);
+    return *this;
+  }
+
   T* get() const { return anchor_ && anchor_->target ? ptr_ : nullptr; }
   T* operator->() const { return &Checked(); }
   T& operator*() const { return Checked(); }

@@ -19,6 +19,10 @@ struct Box {
   bool Overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
 };
 
+bool SameClip(const DrawItem& a, const DrawItem& b) {
+  return a.clip == b.clip && (!a.clip || SDL_RectEquals(&a.clipRect, &b.clipRect));
+}
+
 Box BoxOf(const std::vector<SDL_Vertex>& vertices) {
   Box b{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
   for (const SDL_Vertex& v : vertices) {
@@ -79,13 +83,11 @@ void RenderDevice::Draw(const std::vector<DrawItem>& items, Color clear) {
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
     SDL_RenderClear(renderer_);
   }
-  bool clipped = false;
-  SDL_Rect clipRect{0, 0, 0, 0};
+  const DrawItem* clipOf = nullptr;  // the item whose clip is set; none: unclipped
   auto setClip = [&](const DrawItem& it) {
-    if (it.clip == clipped && (!clipped || SDL_RectEquals(&it.clipRect, &clipRect))) return;
+    if (clipOf ? SameClip(*clipOf, it) : !it.clip) return;
     SDL_RenderSetClipRect(renderer_, it.clip ? &it.clipRect : nullptr);
-    clipped = it.clip;
-    clipRect = it.clipRect;
+    clipOf = &it;
   };
   auto append = [&](const DrawItem& it) {
     int base = int(vertices_.size());
@@ -106,26 +108,12 @@ void RenderDevice::Draw(const std::vector<DrawItem>& items, Color clear) {
     if (it.vertices.empty()) done[i] = 1;
     else if (it.texture && !(textures[i] = it.texture->On(*this))) done[i] = 1;
   }
-  if (!batch) {
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (done[i]) continue;
-      setClip(items[i]);
-      append(items[i]);
-      Flush(textures[i]);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  auto sameCall = [&](size_t a, size_t b) {
-    const DrawItem& x = items[a];
-    const DrawItem& y = items[b];
-    return textures[a] == textures[b] && x.clip == y.clip && (!x.clip || SDL_RectEquals(&x.clipRect, &y.clipRect));
-  };
   // A call takes, besides its first item, later items of the same texture and clip that no
   // item left out in between overlaps on screen: pixels nothing else covers look the same in
-  // any order, so the picture is the one the sorted order gives.
-  std::vector<Box> boxes(items.size());
-  for (size_t i = 0; i < items.size(); ++i)
+  // any order, so the picture is the one the sorted order gives. Unbatched, each item is a call.
+  const size_t lookahead = batch ? kBatchLookahead : 0;
+  std::vector<Box> boxes(lookahead > 0 ? items.size() : 0);
+  for (size_t i = 0; i < boxes.size(); ++i)
     if (!done[i]) boxes[i] = BoxOf(items[i].vertices);
   std::vector<size_t> passed;
   for (size_t i = 0; i < items.size(); ++i) {
@@ -134,9 +122,9 @@ void RenderDevice::Draw(const std::vector<DrawItem>& items, Color clear) {
     append(items[i]);
     done[i] = 1;
     passed.clear();
-    for (size_t j = i + 1; j < items.size() && j <= i + kBatchLookahead; ++j) {
+    for (size_t j = i + 1; j < items.size() && j <= i + lookahead; ++j) {
       if (done[j]) continue;
-      bool free = sameCall(i, j);
+      bool free = textures[j] == textures[i] && SameClip(items[j], items[i]);
       for (size_t k = 0; free && k < passed.size(); ++k) free = !boxes[j].Overlaps(boxes[passed[k]]);
       if (!free) {
         passed.push_back(j);

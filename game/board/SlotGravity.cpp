@@ -27,8 +27,7 @@ void SlotGravity::GravityReaction() {
   Slot* cell = slot.get();
   if (!cell) return;
   Chip* c = cell->GetChip();
-  // Kept for the slides below; a handle is only remade when the piece changed.
-  if (chip.get() != c) chip = c;
+  chip = c;
   if (!c || !c->can_move || !c->AtHolder()) return;
   Slot* down = (*cell)[gravityDirection];
   if (!down || !down->gravity) return;

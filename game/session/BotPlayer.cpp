@@ -103,6 +103,12 @@ eng::Vector2 ScreenOf(const eng::Camera& cam, int x, int y) {
 }
 }  // namespace
 
+// A finger where the board takes touches, the mouse elsewhere, as the player's own would be.
+eng::PointerKind BotPlayer::Pointer() {
+  const bool touch = ControlAssistant::main && ControlAssistant::main->isMobilePlatform;
+  return touch ? eng::PointerKind::Touch : eng::PointerKind::Mouse;
+}
+
 void BotPlayer::StartDrag(const Move& move) {
   const eng::Camera* cam = ControlAssistant::main ? ControlAssistant::main->controlCamera.get() : nullptr;
   if (!cam) return;
@@ -123,8 +129,7 @@ void BotPlayer::StartDrag(const Move& move) {
 }
 
 void BotPlayer::StepDrag() {
-  const bool touch = ControlAssistant::main && ControlAssistant::main->isMobilePlatform;
-  const eng::PointerKind kind = touch ? eng::PointerKind::Touch : eng::PointerKind::Mouse;
+  const eng::PointerKind kind = Pointer();
   eng::Input& in = world().input();
   switch (dragStep_) {
     case 1: in.InjectPointer({kind, 0, eng::PointerPhase::Began, dragFrom_}); break;
@@ -152,8 +157,7 @@ bool BotPlayer::TapIcon(const UiItemHeroIcon& icon) {
   const eng::Camera* cam = root ? root->camera() : nullptr;
   if (!cam) return false;
   const eng::Vector3 at = cam->WorldToScreenPoint(icon.transform().position());
-  const bool touch = ControlAssistant::main && ControlAssistant::main->isMobilePlatform;
-  world().input().InjectTap({at.x, at.y}, touch ? eng::PointerKind::Touch : eng::PointerKind::Mouse);
+  world().input().InjectTap({at.x, at.y}, Pointer());
   return true;
 }
 
@@ -172,8 +176,7 @@ bool BotPlayer::PickLadybirdTarget() {
   if (cells.empty()) return true;
   const Slot* target = cells[static_cast<size_t>(ladybirdTaps_) % cells.size()];
   const eng::Vector2 at = ScreenOf(*cam, target->x, target->y);
-  const bool touch = ControlAssistant::main->isMobilePlatform;
-  world().input().InjectTap(at, touch ? eng::PointerKind::Touch : eng::PointerKind::Mouse);
+  world().input().InjectTap(at, Pointer());
   ++ladybirdTaps_;
   ladybirdTapFrame_ = frame;
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/app/Result.h"
@@ -76,6 +77,7 @@ class BotPlayer : public eng::Component {
  private:
   void Finish(Outcome o);
   bool Quiet();
+  static eng::PointerKind Pointer();
   void StartDrag(const Move& move);
   void StepDrag();
   // The first icon on the hero bar whose living hero has its skill ready.
