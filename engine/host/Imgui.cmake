@@ -14,6 +14,8 @@ if(NOT MORVANE_IMGUI_SDLRENDERER_SOURCE)
     "-DMORVANE_IMGUI_SDLRENDERER_SOURCE=/path/to/imgui_impl_sdlrenderer.cpp")
 endif()
 add_library(morvane_imgui_sdlrenderer STATIC ${MORVANE_IMGUI_SDLRENDERER_SOURCE})
+# Built into the shared engine library in the debug builds.
+set_target_properties(morvane_imgui_sdlrenderer PROPERTIES POSITION_INDEPENDENT_CODE ON)
 pkg_get_variable(IMGUI_HEADERS imgui includedir)
 target_include_directories(morvane_imgui_sdlrenderer SYSTEM PUBLIC ${IMGUI_HEADERS} ${IMGUI_HEADERS}/backends)
 target_link_libraries(morvane_imgui_sdlrenderer PUBLIC PkgConfig::IMGUI PkgConfig::SDL2)
