@@ -8,20 +8,19 @@ namespace {
 
 Mat4 WorldMatrix(const Transform& t) { return Mat4::TRS(t.position(), t.rotation(), t.lossyScale()); }
 
-struct Gathered {
-  std::vector<PickShape> shapes;
-  std::vector<Collider*> owners;
-};
+using Gathered = ColliderSet::Kind;
+
+void Add(Gathered& g, Collider& c) {
+  PickShape s = c.Shape();
+  s.id = int(g.owners.size());
+  g.shapes.push_back(s);
+  g.owners.push_back(&c);
+}
 
 Gathered Gather(World& world, bool twoD) {
   Gathered g;
-  for (Collider* c : world.FindObjectsOfType<Collider>()) {
-    if (!c->enabled() || c->Is2D() != twoD) continue;
-    PickShape s = c->Shape();
-    s.id = int(g.owners.size());
-    g.shapes.push_back(s);
-    g.owners.push_back(c);
-  }
+  for (Collider* c : world.FindObjectsOfType<Collider>())
+    if (c->enabled() && c->Is2D() == twoD) Add(g, *c);
   return g;
 }
 
@@ -115,4 +114,18 @@ RaycastHit GetRayIntersection(const Ray& ray, float distance, uint32_t layerMask
 }
 
 }  // namespace Physics2D
+
+ColliderSet::ColliderSet(World& world) {
+  for (Collider* c : world.FindObjectsOfType<Collider>())
+    if (c->enabled()) Add(c->Is2D() ? twoD_ : threeD_, *c);
+}
+
+std::vector<RaycastHit> ColliderSet::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) const {
+  return ToHits(threeD_, pick::RaycastAll3D(threeD_.shapes, ray, maxDistance, layerMask));
+}
+
+std::vector<RaycastHit> ColliderSet::GetRayIntersectionAll(const Ray& ray, float distance, uint32_t layerMask) const {
+  return ToHits(twoD_, pick::RayIntersectionAll2D(twoD_.shapes, ray, distance, layerMask));
+}
+
 }  // namespace eng

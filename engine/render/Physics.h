@@ -43,4 +43,22 @@ std::vector<RaycastHit> GetRayIntersectionAll(const Ray& ray, float distance = k
 std::vector<RaycastHit> GetRayIntersectionAll(World& world, const Ray& ray, float distance, uint32_t layerMask);
 }  // namespace Physics2D
 
+// The world's enabled colliders, 3D and 2D, gathered in one walk to be cast against many times:
+// the UI's hit test casts once for each camera. Each cast answers as the function it names.
+// Holds raw pointers: cast within the frame it was made, before anything is destroyed.
+class ColliderSet {
+ public:
+  explicit ColliderSet(World& world);
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) const;
+  std::vector<RaycastHit> GetRayIntersectionAll(const Ray& ray, float distance, uint32_t layerMask) const;
+
+  struct Kind {
+    std::vector<PickShape> shapes;
+    std::vector<Collider*> owners;
+  };
+
+ private:
+  Kind threeD_, twoD_;
+};
+
 }  // namespace eng

@@ -25,14 +25,15 @@ std::tuple<int, int, float> HitKey(GameObject& o, float distance) {
 GameObject* UiEvents::HitTest(World& world, Vector2 screen) const {
   for (UIWidget* w : world.FindObjectsOfType<UIWidget>()) w->ResizeCollider();
   std::vector<Camera*> cams = Camera::AllCameras(world);
+  const ColliderSet colliders(world);
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
     if (!cam->sendsEvents) continue;
     CameraView view = cam->View();
     if (!view.ContainsScreenPoint(screen)) continue;
     Ray ray = view.ScreenPointToRay(screen);
-    std::vector<RaycastHit> hits = Physics::RaycastAll(world, ray, view.farClip, view.cullingMask);
-    for (auto& h : Physics2D::GetRayIntersectionAll(world, ray, view.farClip, view.cullingMask)) hits.push_back(h);
+    std::vector<RaycastHit> hits = colliders.RaycastAll(ray, view.farClip, view.cullingMask);
+    for (auto& h : colliders.GetRayIntersectionAll(ray, view.farClip, view.cullingMask)) hits.push_back(h);
     GameObject* best = nullptr;
     std::tuple<int, int, float> bestKey{};
     for (auto& h : hits) {

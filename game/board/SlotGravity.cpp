@@ -28,13 +28,15 @@ void SlotGravity::GravityReaction() {
   if (!cell) return;
   Chip* c = cell->GetChip();
   chip = c;
-  if (!c || !c->can_move || !c->AtHolder()) return;
+  if (!c || !c->can_move) return;
   Slot* down = (*cell)[gravityDirection];
   if (!down || !down->gravity) return;
   if (down->GetChip()) {
     // The draw only decides the order of two tries; skip it when neither can move the piece.
+    // Asked before where the piece stands: on a settled board that ends almost every cell.
     bool left = CanSlide(1), right = CanSlide(-1);
     if (!left && !right) return;
+    if (!c->AtHolder()) return;
     if (SessionAssistant::BoardRandom().Value() > 0.5f) {
       SlideLeft();
       SlideRight();
@@ -44,6 +46,7 @@ void SlotGravity::GravityReaction() {
     }
     return;
   }
+  if (!c->AtHolder()) return;
   down->SetChip(*c);
   GravityReaction();
 }

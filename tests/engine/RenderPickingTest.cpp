@@ -72,5 +72,41 @@ TEST_F(PickingObjects, TwoDimensionalCellsUnderAPoint) {
   EXPECT_FALSE(Physics2D::Raycast({ray.origin.x, ray.origin.y}, {0, 0}));
 }
 
+// One gathering of the world serves several rays, with the answers the per-ray casts give:
+// 3D and 2D kept apart, disabled colliders and inactive objects left out, layers masked.
+TEST_F(PickingObjects, AColliderSetAnswersAsTheCastsDo) {
+  Camera* cam = MakeCamera(true, {0, 0, -10}, {0, 0, 0});
+  Box("Near", {1, 1, 0});
+  Box("Far", {1, 1, 4}, 3);
+  Box("Off", {1, 1, 2})->GetComponent<BoxCollider>()->SetEnabled(false);
+  Box("Gone", {1, 1, 3})->SetActive(false);
+  GameObject* cell = host.world().CreateObject("Cell");
+  cell->transform().SetPosition({-1, 0, 0});
+  cell->AddComponent<BoxCollider2D>()->size = {1, 1};
+  auto names = [](const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> out;
+    for (auto& h : hits) out.push_back(h.gameObject()->name());
+    return out;
+  };
+  const ColliderSet set(host.world());
+  for (Vector3 at : {Vector3{1, 1, 0}, Vector3{-1, 0, 0}, Vector3{3, 3, 0}}) {
+    Vector3 s = cam->WorldToScreenPoint(at);
+    Ray ray = cam->ScreenPointToRay({s.x, s.y});
+    for (uint32_t mask : {kAllLayers, ~(1u << 3)}) {
+      SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y << " mask " << mask);
+      EXPECT_EQ(names(set.RaycastAll(ray, kInfinity, mask)),
+                names(Physics::RaycastAll(host.world(), ray, kInfinity, mask)));
+      EXPECT_EQ(names(set.GetRayIntersectionAll(ray, kInfinity, mask)),
+                names(Physics2D::GetRayIntersectionAll(host.world(), ray, kInfinity, mask)));
+    }
+  }
+  Vector3 s = cam->WorldToScreenPoint({1, 1, 0});
+  EXPECT_EQ(names(set.RaycastAll(cam->ScreenPointToRay({s.x, s.y}), kInfinity, kAllLayers)),
+            (std::vector<std::string>{"Near", "Far"}));
+  s = cam->WorldToScreenPoint({-1, 0, 0});
+  EXPECT_EQ(names(set.GetRayIntersectionAll(cam->ScreenPointToRay({s.x, s.y}), kInfinity, kAllLayers)),
+            (std::vector<std::string>{"Cell"}));
+}
+
 }  // namespace
 }  // namespace eng
