@@ -8,28 +8,6 @@ namespace {
 
 Mat4 WorldMatrix(const Transform& t) { return Mat4::TRS(t.position(), t.rotation(), t.lossyScale()); }
 
-using Gathered = ColliderSet::Kind;
-
-void Add(Gathered& g, Collider& c) {
-  PickShape s = c.Shape();
-  s.id = int(g.owners.size());
-  g.shapes.push_back(s);
-  g.owners.push_back(&c);
-}
-
-Gathered Gather(World& world, bool twoD) {
-  Gathered g;
-  for (Collider* c : world.FindObjectsOfType<Collider>())
-    if (c->enabled() && c->Is2D() == twoD) Add(g, *c);
-  return g;
-}
-
-std::vector<RaycastHit> ToHits(const Gathered& g, const std::vector<PickHit>& hits) {
-  std::vector<RaycastHit> out;
-  for (auto& h : hits) out.push_back({Ref<Collider>(g.owners[size_t(h.id)]), h.distance, h.point});
-  return out;
-}
-
 World* Current() { return World::Current(); }
 
 PickShape BaseShape(const Component& c, PickShape::Kind kind, Vector3 center) {
@@ -66,8 +44,7 @@ GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameOb
 namespace Physics {
 
 std::vector<RaycastHit> RaycastAll(World& world, const Ray& ray, float maxDistance, uint32_t layerMask) {
-  Gathered g = Gather(world, false);
-  return ToHits(g, pick::RaycastAll3D(g.shapes, ray, maxDistance, layerMask));
+  return ColliderSet(world, ColliderSet::Kinds::Only3D).RaycastAll(ray, maxDistance, layerMask);
 }
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
@@ -89,8 +66,7 @@ namespace Physics2D {
 std::vector<RaycastHit> RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
   World* w = Current();
   if (!w) return {};
-  Gathered g = Gather(*w, true);
-  return ToHits(g, pick::RaycastAll2D(g.shapes, origin, direction, distance, layerMask));
+  return ColliderSet(*w, ColliderSet::Kinds::Only2D).RaycastAll2D(origin, direction, distance, layerMask);
 }
 
 RaycastHit Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
@@ -99,8 +75,7 @@ RaycastHit Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t l
 }
 
 std::vector<RaycastHit> GetRayIntersectionAll(World& world, const Ray& ray, float distance, uint32_t layerMask) {
-  Gathered g = Gather(world, true);
-  return ToHits(g, pick::RayIntersectionAll2D(g.shapes, ray, distance, layerMask));
+  return ColliderSet(world, ColliderSet::Kinds::Only2D).GetRayIntersectionAll(ray, distance, layerMask);
 }
 
 std::vector<RaycastHit> GetRayIntersectionAll(const Ray& ray, float distance, uint32_t layerMask) {
@@ -115,13 +90,32 @@ RaycastHit GetRayIntersection(const Ray& ray, float distance, uint32_t layerMask
 
 }  // namespace Physics2D
 
-ColliderSet::ColliderSet(World& world) {
-  for (Collider* c : world.FindObjectsOfType<Collider>())
-    if (c->enabled()) Add(c->Is2D() ? twoD_ : threeD_, *c);
+ColliderSet::ColliderSet(World& world, Kinds kinds) {
+  for (Collider* c : world.FindObjectsOfType<Collider>()) {
+    if (!c->enabled()) continue;
+    const bool twoD = c->Is2D();
+    if (twoD ? kinds == Kinds::Only3D : kinds == Kinds::Only2D) continue;
+    Kind& k = twoD ? twoD_ : threeD_;
+    PickShape s = c->Shape();
+    s.id = int(k.owners.size());
+    k.shapes.push_back(s);
+    k.owners.push_back(c);
+  }
+}
+
+std::vector<RaycastHit> ColliderSet::ToHits(const Kind& k, const std::vector<PickHit>& hits) {
+  std::vector<RaycastHit> out;
+  for (auto& h : hits) out.push_back({Ref<Collider>(k.owners[size_t(h.id)]), h.distance, h.point});
+  return out;
 }
 
 std::vector<RaycastHit> ColliderSet::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) const {
   return ToHits(threeD_, pick::RaycastAll3D(threeD_.shapes, ray, maxDistance, layerMask));
+}
+
+std::vector<RaycastHit> ColliderSet::RaycastAll2D(Vector2 origin, Vector2 direction, float distance,
+                                                  uint32_t layerMask) const {
+  return ToHits(twoD_, pick::RaycastAll2D(twoD_.shapes, origin, direction, distance, layerMask));
 }
 
 std::vector<RaycastHit> ColliderSet::GetRayIntersectionAll(const Ray& ray, float distance, uint32_t layerMask) const {

@@ -43,21 +43,25 @@ std::vector<RaycastHit> GetRayIntersectionAll(const Ray& ray, float distance = k
 std::vector<RaycastHit> GetRayIntersectionAll(World& world, const Ray& ray, float distance, uint32_t layerMask);
 }  // namespace Physics2D
 
-// The world's enabled colliders, 3D and 2D, gathered in one walk to be cast against many times:
-// the UI's hit test casts once for each camera. Each cast answers as the function it names.
-// Holds raw pointers: cast within the frame it was made, before anything is destroyed.
+// The world's enabled colliders, gathered in one walk to be cast against many times (the UI's
+// hit test casts once for each camera); the casts above each gather one for their ray. Each
+// cast answers as the function of that name. Holds raw pointers: cast within the frame it was
+// made, before anything is destroyed.
 class ColliderSet {
  public:
-  explicit ColliderSet(World& world);
+  enum class Kinds { Both, Only3D, Only2D };
+  explicit ColliderSet(World& world, Kinds kinds = Kinds::Both);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) const;
+  std::vector<RaycastHit> RaycastAll2D(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) const;
   std::vector<RaycastHit> GetRayIntersectionAll(const Ray& ray, float distance, uint32_t layerMask) const;
 
+ private:
   struct Kind {
     std::vector<PickShape> shapes;
     std::vector<Collider*> owners;
   };
+  static std::vector<RaycastHit> ToHits(const Kind& k, const std::vector<PickHit>& hits);
 
- private:
   Kind threeD_, twoD_;
 };
 

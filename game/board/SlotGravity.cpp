@@ -31,12 +31,13 @@ void SlotGravity::GravityReaction() {
   if (!c || !c->can_move) return;
   Slot* down = (*cell)[gravityDirection];
   if (!down || !down->gravity) return;
-  if (down->GetChip()) {
-    // The draw only decides the order of two tries; skip it when neither can move the piece.
-    // Asked before where the piece stands: on a settled board that ends almost every cell.
-    bool left = CanSlide(1), right = CanSlide(-1);
-    if (!left && !right) return;
-    if (!c->AtHolder()) return;
+  // A full cell below and no free diagonal end almost every cell of a settled board, so they
+  // are asked before where the piece stands.
+  const bool downFull = down->GetChip() != nullptr;
+  if (downFull && !CanSlide(1) && !CanSlide(-1)) return;
+  if (!c->AtHolder()) return;
+  if (downFull) {
+    // The draw only decides the order of two tries; it is skipped when neither can move the piece.
     if (SessionAssistant::BoardRandom().Value() > 0.5f) {
       SlideLeft();
       SlideRight();
@@ -46,7 +47,6 @@ void SlotGravity::GravityReaction() {
     }
     return;
   }
-  if (!c->AtHolder()) return;
   down->SetChip(*c);
   GravityReaction();
 }
